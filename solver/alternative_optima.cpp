@@ -1,0 +1,73 @@
+#include "solver/alternative_optima.h"
+
+#include <cmath>
+
+#include "solver/fp_faults.h"
+#include "solver/pivot.h"
+#include "solver/save_solution.h"
+#include "solver/selection_rules.h"
+
+namespace pivora {
+namespace {
+
+// Relative tolerance within which a solution counts as a repeat of solution 1.
+constexpr Extended RepeatTolerance = 1e-9L;
+
+// The lowest eligible column other than the previous one whose objective
+// entry is exactly 0. The previous column holds the variable that has just
+// left; excluding it keeps the walk from undoing its last step at once.
+int CandidateColumn(const Tableau& t, int previous)
+{
+    for (int j = 0; j < t.n; ++j) {
+        if (j != previous && t.IsEligible(j) && t.T[t.m][j] == 0) {
+            return j;
+        }
+    }
+    return -1;
+}
+
+// Solution k repeats solution 1 when every quantity, objective and
+// sensitivity entries included, lies within RepeatTolerance of solution 1's
+// relative to the latter: a quantity that is 0 in solution 1 must be 0 here.
+// Every difference is taken before the outcome counts, so an overflow in any
+// of them stops the run.
+bool RepeatsFirstSolution(const TSolutions& S, int k, int quantities)
+{
+    bool same = true;
+    for (int q = 0; q < quantities; ++q) {
+        const Extended difference = S[q][0] - S[q][k - 1];
+        if (std::fabs(difference) > RepeatTolerance * std::fabs(S[q][0])) {
+            same = false;
+        }
+    }
+    ThrowOnArithmeticFault(same);
+    return same;
+}
+
+} // namespace
+
+void WalkAlternativeOptima(Tableau& t, int sigma, TSolutions& S, int& NSol, RunStatistics& statistics)
+{
+    int previous = -1;
+    while (NSol < MaxSolutions) {
+        const int c = CandidateColumn(t, previous);
+        if (c < 0) {
+            break;
+        }
+        previous = c;
+        const int r = RatioTestRow(t, c);
+        if (r < 0) {
+            break;
+        }
+        Pivot(t, r, c);
+        statistics.RecordExchange(Walk, r, c);
+        ++NSol;
+        SaveSolution(t, sigma, S, NSol);
+        if (RepeatsFirstSolution(S, NSol, t.n + t.m + 1)) {
+            --NSol;
+            break;
+        }
+    }
+}
+
+} // namespace pivora
