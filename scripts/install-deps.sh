@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgmp-dev
-  fonts-liberation
+  fonts-liberation fonts-dejavu-core
   locales
 )
 

@@ -1,0 +1,14 @@
+// main() of the tests that need widgets: the program's application object,
+// on the offscreen platform unless another is chosen.
+#include "window/application.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    pivora::Application application(argc, argv);
+    return RUN_ALL_TESTS();
+}

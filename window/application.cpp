@@ -1,0 +1,35 @@
+#include "window/application.h"
+
+#include "window/error_message.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+namespace pivora {
+namespace {
+
+// The program's name is the box's title; the box waits for OK.
+void ShowError(const char* what)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Pivora"),
+                    QString::fromStdString(MessageWithFullStop(what)), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowError(error.what());
+        return false;
+    }
+}
+
+} // namespace pivora

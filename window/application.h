@@ -1,0 +1,18 @@
+// The application object of both editions. It is the one place where an error
+// that leaves an event handler is caught: the error is shown in a message box
+// and the program goes on handling events.
+#pragma once
+
+#include <QApplication>
+
+namespace pivora {
+
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+
+    // Shows any error that leaves a handler.
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace pivora

@@ -1,0 +1,392 @@
+#include "window/cell_grid.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace pivora {
+
+// ---------------------------------------------------------------- CellEditor
+
+CellEditor::CellEditor(CellGrid& grid, QWidget* parent) : QLineEdit(parent), grid_(grid)
+{
+    setFrame(false);
+    // The text starts 2 pixels right of and 2 pixels below the cell's corner,
+    // where the grid draws the text of the other cells.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextMargins(0, 1, 0, 0);
+}
+
+// Up, Down, Page Up and Page Down always move the current cell. Left and
+// Right move the caret, and move the cell only from the text's edge or with Ctrl.
+bool CellEditor::movesCell(const QKeyEvent& event) const
+{
+    const bool ctrl = event.modifiers() & Qt::ControlModifier;
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    case Qt::Key_Left:
+        return ctrl || cursorPosition() == 0;
+    case Qt::Key_Right:
+        return ctrl || cursorPosition() == text().size();
+    default:
+        return false;
+    }
+}
+
+void CellEditor::keyPressEvent(QKeyEvent* event)
+{
+    if (movesCell(*event))
+        grid_.moveByKey(event->key());
+    else
+        QLineEdit::keyPressEvent(event);
+}
+
+void CellEditor::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    grid_.showEditorFocus(true);
+}
+
+void CellEditor::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    grid_.showEditorFocus(false);
+}
+
+void CellEditor::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    emit grid_.doubleClicked();
+}
+
+// ------------------------------------------------------------------ CellGrid
+
+CellGrid::CellGrid(QWidget* parent) : QAbstractScrollArea(parent), editor_(new CellEditor(*this, viewport()))
+{
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(editor_);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    connect(editor_, &QLineEdit::textEdited, this, &CellGrid::storeEditedText);
+    showEditorFocus(false);
+    updateScrollBars();
+    placeEditor();
+}
+
+QString CellGrid::cell(int col, int row) const
+{
+    return QString::fromStdString(cells_.cell(col, row));
+}
+
+void CellGrid::setCell(int col, int row, const QString& text)
+{
+    cells_.setCell(col, row, text.toStdString());
+    if (col == currentColumn_ && row == currentRow_)
+        showCurrentText();
+    viewport()->update();
+}
+
+void CellGrid::changeCells(const std::function<void(CellTable&)>& change)
+{
+    change(cells_);
+    showCurrentText();
+    viewport()->update();
+}
+
+// At least the header and one data column (row) are shown, at most the table.
+void CellGrid::setShownColumns(int count)
+{
+    shownColumns_ = std::clamp(count, 2, CellTable::Columns);
+    updateScrollBars();
+    moveCurrentCell(currentColumn_, currentRow_);
+    placeEditor();
+    viewport()->update();
+}
+
+void CellGrid::setShownRows(int count)
+{
+    shownRows_ = std::clamp(count, 2, CellTable::Rows);
+    updateScrollBars();
+    moveCurrentCell(currentColumn_, currentRow_);
+    placeEditor();
+    viewport()->update();
+}
+
+void CellGrid::setCurrentCell(int col, int row)
+{
+    moveCurrentCell(col, row);
+}
+
+// Keeps the current cell among the shown data cells; a new current cell
+// opens the editor on its whole text, selected.
+void CellGrid::moveCurrentCell(int col, int row)
+{
+    col = std::clamp(col, 1, shownColumns_ - 1);
+    row = std::clamp(row, 1, shownRows_ - 1);
+    if (col == currentColumn_ && row == currentRow_)
+        return;
+    currentColumn_ = col;
+    currentRow_ = row;
+    openEditor();
+    scrollToCurrentCell();
+    placeEditor();
+    viewport()->update();
+}
+
+void CellGrid::openEditor()
+{
+    editor_->setText(cell(currentColumn_, currentRow_));
+    editor_->selectAll();
+}
+
+// The editor shows what the table holds for the current cell; when the
+// program writes that cell, its new text is shown selected. Text the user is
+// typing is already in the table and stays as it is, caret included.
+void CellGrid::showCurrentText()
+{
+    if (editor_->text() != cell(currentColumn_, currentRow_))
+        openEditor();
+}
+
+void CellGrid::storeEditedText(const QString& text)
+{
+    cells_.setCell(currentColumn_, currentRow_, text.toStdString());
+}
+
+// Without the focus the current cell stands out in the highlight colour;
+// with it, the editor looks like a cell being typed into.
+void CellGrid::showEditorFocus(bool focused)
+{
+    QPalette colours = palette();
+    if (!focused) {
+        colours.setColor(QPalette::Base, colours.color(QPalette::Highlight));
+        colours.setColor(QPalette::Text, colours.color(QPalette::HighlightedText));
+    }
+    editor_->setPalette(colours);
+}
+
+void CellGrid::moveByKey(int key)
+{
+    int col = currentColumn_;
+    int row = currentRow_;
+    switch (key) {
+    case Qt::Key_Up: --row; break;
+    case Qt::Key_Down: ++row; break;
+    case Qt::Key_PageUp: row -= fullyVisibleRows(); break;
+    case Qt::Key_PageDown: row += fullyVisibleRows(); break;
+    case Qt::Key_Left: --col; break;
+    case Qt::Key_Right: ++col; break;
+    default: return;
+    }
+    moveCurrentCell(col, row);
+}
+
+// Tab runs through the data cells row by row and wraps from the last cell to
+// the first; Shift+Tab runs backwards. Neither leaves the grid.
+void CellGrid::moveToNextCell(bool forward)
+{
+    const int lastColumn = shownColumns_ - 1;
+    const int lastRow = shownRows_ - 1;
+    int col = currentColumn_ + (forward ? 1 : -1);
+    int row = currentRow_;
+    if (col > lastColumn) {
+        col = 1;
+        row = row == lastRow ? 1 : row + 1;
+    } else if (col < 1) {
+        col = lastColumn;
+        row = row == 1 ? lastRow : row - 1;
+    }
+    moveCurrentCell(col, row);
+}
+
+bool CellGrid::focusNextPrevChild(bool next)
+{
+    moveToNextCell(next);
+    return true;
+}
+
+void CellGrid::keyPressEvent(QKeyEvent* event)
+{
+    // Keys sent to the grid itself go to its editor, which has the focus
+    // whenever the grid has it. A key the editor leaves comes back here
+    // and goes on to the window.
+    if (forwardingKey_) {
+        event->ignore();
+        return;
+    }
+    forwardingKey_ = true;
+    const bool taken = QCoreApplication::sendEvent(editor_, event) && event->isAccepted();
+    forwardingKey_ = false;
+    if (!taken)
+        event->ignore();
+}
+
+// Mouse events reach the grid on its viewport, in the viewport's coordinates,
+// or on the grid itself (its frame), in the grid's.
+bool CellGrid::viewportEvent(QEvent* event)
+{
+    return mouseEvent(event, QPoint(0, 0)) || QAbstractScrollArea::viewportEvent(event);
+}
+
+bool CellGrid::event(QEvent* event)
+{
+    return mouseEvent(event, viewport()->pos()) || QAbstractScrollArea::event(event);
+}
+
+bool CellGrid::mouseEvent(QEvent* event, const QPoint& viewportOffset)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        emit doubleClicked();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        pressAt(press->button(), press->position().toPoint() - viewportOffset);
+        return true;
+    }
+    return false;
+}
+
+// A click gives the grid the focus; a click on a data cell makes it current.
+void CellGrid::pressAt(Qt::MouseButton button, const QPoint& inViewport)
+{
+    int col = 0;
+    int row = 0;
+    editor_->setFocus(Qt::MouseFocusReason);
+    if (button == Qt::LeftButton && cellHit(inViewport, col, row) && col > 0 && row > 0)
+        moveCurrentCell(col, row);
+}
+
+// -------------------------------------------------------------- geometry
+
+// Data columns that fit whole beside the header column (at least one).
+int CellGrid::fullyVisibleColumns() const
+{
+    return std::max(1, (viewport()->width() - CellWidth) / ColumnPitch);
+}
+
+int CellGrid::fullyVisibleRows() const
+{
+    return std::max(1, (viewport()->height() - CellHeight) / RowPitch);
+}
+
+int CellGrid::firstScrolledColumn() const
+{
+    return horizontalScrollBar()->value() + 1;
+}
+
+int CellGrid::firstScrolledRow() const
+{
+    return verticalScrollBar()->value() + 1;
+}
+
+// The grid scrolls by whole cells: a scroll bar's value is the number of data
+// columns (rows) scrolled out of view to the left (top).
+void CellGrid::updateScrollBars()
+{
+    const int columns = fullyVisibleColumns();
+    const int rows = fullyVisibleRows();
+    horizontalScrollBar()->setRange(0, std::max(0, shownColumns_ - 1 - columns));
+    horizontalScrollBar()->setPageStep(columns);
+    verticalScrollBar()->setRange(0, std::max(0, shownRows_ - 1 - rows));
+    verticalScrollBar()->setPageStep(rows);
+}
+
+void CellGrid::scrollToCurrentCell()
+{
+    const int columns = fullyVisibleColumns();
+    const int rows = fullyVisibleRows();
+    if (currentColumn_ < firstScrolledColumn())
+        horizontalScrollBar()->setValue(currentColumn_ - 1);
+    else if (currentColumn_ >= firstScrolledColumn() + columns)
+        horizontalScrollBar()->setValue(currentColumn_ - columns);
+    if (currentRow_ < firstScrolledRow())
+        verticalScrollBar()->setValue(currentRow_ - 1);
+    else if (currentRow_ >= firstScrolledRow() + rows)
+        verticalScrollBar()->setValue(currentRow_ - rows);
+}
+
+// The cell's rectangle in the viewport, without its grid lines. Header cells
+// stay in place; the others move with the scroll bars.
+QRect CellGrid::cellRect(int col, int row) const
+{
+    const int x = col == 0 ? 0 : ColumnPitch * (1 + col - firstScrolledColumn());
+    const int y = row == 0 ? 0 : RowPitch * (1 + row - firstScrolledRow());
+    return {x, y, CellWidth, CellHeight};
+}
+
+bool CellGrid::cellHit(const QPoint& at, int& col, int& row) const
+{
+    if (at.x() < 0 || at.y() < 0)
+        return false;
+    col = at.x() < ColumnPitch ? 0 : firstScrolledColumn() + at.x() / ColumnPitch - 1;
+    row = at.y() < RowPitch ? 0 : firstScrolledRow() + at.y() / RowPitch - 1;
+    return col < shownColumns_ && row < shownRows_;
+}
+
+// The editor covers the current cell. Scrolled under the headers, it moves
+// out of sight but keeps the focus, so typing still goes into its cell.
+void CellGrid::placeEditor()
+{
+    const bool hidden = currentColumn_ < firstScrolledColumn() || currentRow_ < firstScrolledRow();
+    if (hidden)
+        editor_->setGeometry(-2 * ColumnPitch, -2 * RowPitch, CellWidth, CellHeight);
+    else
+        editor_->setGeometry(cellRect(currentColumn_, currentRow_));
+}
+
+// A scroll bar that comes or goes resizes the viewport; the current cell
+// stays in view.
+void CellGrid::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+    scrollToCurrentCell();
+    placeEditor();
+}
+
+void CellGrid::scrollContentsBy(int, int)
+{
+    placeEditor();
+    viewport()->update();
+}
+
+// ---------------------------------------------------------------- painting
+
+void CellGrid::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    const int width = viewport()->width();
+    const int height = viewport()->height();
+    const int lastColumn = std::min(shownColumns_ - 1, firstScrolledColumn() + width / ColumnPitch);
+    const int lastRow = std::min(shownRows_ - 1, firstScrolledRow() + height / RowPitch);
+    for (int row = 0; row <= lastRow; row = row == 0 ? firstScrolledRow() : row + 1)
+        for (int col = 0; col <= lastColumn; col = col == 0 ? firstScrolledColumn() : col + 1)
+            paintCell(painter, col, row);
+}
+
+void CellGrid::paintCell(QPainter& painter, int col, int row) const
+{
+    const QRect cell = cellRect(col, row);
+    const bool header = col == 0 || row == 0;
+    painter.fillRect(cell, palette().color(header ? QPalette::Button : QPalette::Base));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(cell.right() + 1, cell.top(), cell.right() + 1, cell.bottom() + 1);
+    painter.drawLine(cell.left(), cell.bottom() + 1, cell.right() + 1, cell.bottom() + 1);
+    painter.setPen(palette().color(header ? QPalette::ButtonText : QPalette::Text));
+    painter.setClipRect(cell);
+    painter.drawText(cell.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     QString::fromStdString(cells_.cell(col, row)));
+    painter.setClipping(false);
+}
+
+} // namespace pivora

@@ -1,0 +1,74 @@
+// The program's one window: the count boxes, the constraint grid NB, the
+// objective grid ZF, the Max/Min choice, the Solve button, the report area Sol
+// and the Digits box, with the six event handlers. The Solve command itself
+// works on plain cells (solve_command.h); the window only lends it its controls.
+#pragma once
+
+#include "window/edition.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace pivora {
+
+class CellGrid;
+class CountBox;
+class DigitsBox;
+class ReportArea;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the window with every control set for n = 2, m = 2; it is not shown yet.
+    explicit TForm1(Edition edition, QWidget* parent = nullptr);
+
+    // The handlers take the control that raised the event and ignore it.
+    // FormActivate is also the labelling routine the other handlers end with.
+    void FormActivate(QObject* Sender = nullptr);
+    void NVarsChange(QObject* Sender = nullptr);
+    void NConsChange(QObject* Sender = nullptr);
+    void TabDblClick(QObject* Sender = nullptr);
+    void SolDblClick(QObject* Sender = nullptr);
+    void SolveClick(QObject* Sender = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    class Controls;
+
+    void showWorkspaceBackground();
+    void createControls();
+    void setTexts();
+    void setFonts();
+    void placeControls();
+    void orderTabs();
+    void connectHandlers();
+
+    QLabel* lbl1;
+    QLabel* lbl2;
+    QLabel* lbl3;
+    QLabel* lbl4;
+    CountBox* NVars;
+    CountBox* NCons;
+    CellGrid* ZF;
+    CellGrid* NB;
+    QGroupBox* Opt;
+    QRadioButton* Maximum;
+    QRadioButton* Minimum;
+    QPushButton* Solve;
+    ReportArea* Sol;
+    QCheckBox* Details;
+    DigitsBox* Digits;
+    QLabel* footer;
+
+    Edition edition_;
+    bool activated_ = false;
+};
+
+} // namespace pivora

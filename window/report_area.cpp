@@ -1,0 +1,52 @@
+#include "window/report_area.h"
+
+#include <QTextCursor>
+
+namespace pivora {
+
+ReportArea::ReportArea(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabChangesFocus(true);
+}
+
+void ReportArea::clearLines()
+{
+    clear();
+    hasLines_ = false;
+}
+
+// One insertion for all lines: the text is laid out only where it is shown.
+// Line by line, each new line would be laid out in full at once.
+void ReportArea::appendLines(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    const bool firstLines = !hasLines_ && document()->isEmpty();
+    end.insertText((firstLines ? QString() : QStringLiteral("\n")) + lines.join('\n'));
+    hasLines_ = true;
+    moveCursor(QTextCursor::Start);
+}
+
+void ReportArea::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+// A double-click on the area's frame reaches the area itself, which a
+// scroll area would pass over.
+bool ReportArea::event(QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        emit doubleClicked();
+        return true;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+} // namespace pivora

@@ -1,0 +1,31 @@
+// The report area Sol: an editable plain text of lines, the line operations
+// the window needs, and a double-click signal.
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace pivora {
+
+class ReportArea : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit ReportArea(QWidget* parent = nullptr);
+
+    void clearLines();
+    // Appends the lines in one piece and puts the caret at the start of the
+    // text. An empty line is a line too: appending "" and "a" gives two lines.
+    void appendLines(const QStringList& lines);
+
+signals:
+    void doubleClicked();
+
+protected:
+    bool event(QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    // An empty document holds either no line or one empty line; only this tells them apart.
+    bool hasLines_ = false;
+};
+
+} // namespace pivora
