@@ -1,0 +1,36 @@
+// What a run ended on, for checkers outside the solver: the basis of every
+// recorded solution, and for the outcomes 0 and -1 the row or column that
+// proved them. Tests and tools use it; the window never does.
+#pragma once
+
+#include "solver/records.h"
+
+namespace pivora {
+
+// A basis by labels: +j for xj, -i for the slack of constraint i, 0 for the
+// slack of an equality that has left the basis.
+struct BasisLabels {
+    int rowLabel[MaxConstraints];   // basic variable of tableau row i, i = 0..m-1
+    int columnLabel[MaxVariables];  // non-basic variable of tableau column j, j = 0..n-1
+};
+
+struct RunCertificate {
+    // The basis when the run ended; for NSol = 0 and -1 the one that proved it.
+    BasisLabels finalBasis;
+    // NSol = 0: the tableau row whose basic variable cannot reach 0, or the
+    // equality row that contradicts the others; otherwise -1.
+    int provingRow;
+    // NSol = -1: the tableau column that no row limits; otherwise -1.
+    int provingColumn;
+    // NSol >= 1: the basis of solution k in solutionBasis[k-1].
+    BasisLabels solutionBasis[MaxSolutions];
+    // The outcome of the rules failed its check against the problem and the
+    // run was solved again by the stable method.
+    bool solvedAgain;
+};
+
+// RunSimplex, also filling the certificate.
+void RunSimplexWithCertificate(const TProblem& P, const int& m, const int& n, TSolutions& S, int& NSol,
+                               RunCertificate& certificate);
+
+} // namespace pivora
