@@ -141,6 +141,8 @@ struct KeyCase {
     std::pair<int, int> to;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 class CellGridKeys : public CellGridTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(CellGridKeys, MoveTheCurrentCell)

@@ -17,6 +17,9 @@
 #include <vector>
 
 namespace pivora {
+
+void PrintTo(Edition edition, std::ostream* os) { *os << (edition == Edition::German ? "German" : "English"); }
+
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -443,6 +446,9 @@ const Example Examples[] = {
      "LÖSUNG:\n\nOptimum: Zmin = 6.8\n\nZF:   x1 = 1.6   x2 = 1.2\nNB:  y1 = 0 [±1.4]   y2 = 0 [±0.2]",
      "SOLUTION:\n\nOptimum: Zmin = 6.8\n\nObject.:  x1 = 1.6   x2 = 1.2\nConstr.:  y1 = 0 [±1.4]   y2 = 0 [±0.2]"},
 };
+
+// Test listings name the example instead of dumping its bytes.
+void PrintTo(const Example& example, std::ostream* os) { *os << example.name; }
 
 class SolveTest : public ::testing::TestWithParam<std::tuple<Edition, Example>> {};
 
