@@ -1,10 +1,14 @@
 // RunSimplex on fixed sets of random dense problems: time per solve, and the
 // exchange steps and tableau entry updates per solve, from which the time
-// per entry update follows.
+// per entry update follows. Each set is timed with the check of the outcome
+// and with the rules alone; the second set, whose coefficients spread from
+// 2^-20 to 2^20, is where the check fires and the run is solved again.
 #include <cstdint>
 #include <memory>
 #include <random>
 #include <vector>
+
+#include <cmath>
 
 #include <benchmark/benchmark.h>
 
@@ -58,23 +62,69 @@ std::vector<std::unique_ptr<Problem>> DenseProblems(int size, int count)
     return problems;
 }
 
+// The same shape with coefficients +-(1 + k/16) 2^e, e in -20..20, and x*
+// in multiples of 1/16: the spread on which the rules can go wrong.
+std::vector<std::unique_ptr<Problem>> WideProblems(int size, int count)
+{
+    std::mt19937_64 rng(2424 + size);
+    auto uniform = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+    auto coefficient = [&] {
+        return (uniform(0, 1) ? 1 : -1) * std::ldexp(1 + uniform(0, 15) / 16.0L, uniform(-20, 20));
+    };
+    std::vector<std::unique_ptr<Problem>> problems;
+    for (int k = 0; k < count; ++k) {
+        auto problem = std::make_unique<Problem>();
+        problem->P = {};
+        problem->m = size;
+        problem->n = size;
+        std::vector<Extended> x(size);
+        for (Extended& v : x) {
+            v = uniform(0, 64) / 16.0L;
+        }
+        for (int i = 0; i < size; ++i) {
+            Extended lhs = 0;
+            for (int j = 0; j < size; ++j) {
+                problem->P[i][j] = coefficient();
+                lhs += problem->P[i][j] * x[j];
+            }
+            const bool atLeast = uniform(1, 4) == 1;
+            problem->P[i][size] = atLeast ? lhs - uniform(0, 5) : lhs + uniform(0, 5);
+            problem->P[i][size + 1] = atLeast ? 1 : -1;
+        }
+        for (int j = 0; j < size; ++j) {
+            problem->P[size][j] = coefficient();
+        }
+        problem->P[size][size + 1] = 1;
+        problems.push_back(std::move(problem));
+    }
+    return problems;
+}
+
+// Arguments: size, problem set (0 dense 1..9, 1 wide), check (1) or rules
+// alone (0).
 void BM_RunSimplex(benchmark::State& state)
 {
     const int size = static_cast<int>(state.range(0));
-    const auto problems = DenseProblems(size, 32);
+    const auto problems = state.range(1) == 0 ? DenseProblems(size, 32) : WideProblems(size, 32);
+    const CheckMode mode = state.range(2) == 1 ? CheckMode::Checked : CheckMode::RulesOnly;
     auto S = std::make_unique<TSolutions>();
     const double updatesPerStep = (size + 1.0) * (size + 1.0);
     std::int64_t steps = 0;
+    std::int64_t resolves = 0;
     size_t next = 0;
     for (auto _ : state) {
         const Problem& problem = *problems[next];
         next = (next + 1) % problems.size();
         int NSol = 0;
         RunStatistics statistics;
-        RunSimplexWithStatistics(problem.P, problem.m, problem.n, *S, NSol, statistics);
+        RunSimplexWithStatistics(problem.P, problem.m, problem.n, *S, NSol, statistics, CyclingBackstopSteps,
+                                 mode);
         benchmark::DoNotOptimize(NSol);
         steps += statistics.TotalExchangeSteps();
+        resolves += statistics.checkFired;
     }
+    state.counters["resolved/solve"] =
+        benchmark::Counter(static_cast<double>(resolves), benchmark::Counter::kAvgIterations);
     state.counters["steps/solve"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
     state.counters["updates/solve"] =
         benchmark::Counter(static_cast<double>(steps) * updatesPerStep, benchmark::Counter::kAvgIterations);
@@ -83,7 +133,10 @@ void BM_RunSimplex(benchmark::State& state)
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_RunSimplex)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunSimplex)
+    ->ArgNames({"size", "wide", "checked"})
+    ->ArgsProduct({{10, 25, 50}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

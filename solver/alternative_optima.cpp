@@ -46,8 +46,13 @@ bool RepeatsFirstSolution(const TSolutions& S, int k, int quantities)
 
 } // namespace
 
-void WalkAlternativeOptima(Tableau& t, int sigma, TSolutions& S, int& NSol, RunStatistics& statistics)
+int RecordOptima(Tableau& t, int sigma, TSolutions& S, int& NSol, RunStatistics& statistics,
+                  RunCertificate& certificate)
 {
+    NSol = 1;
+    SaveSolution(t, sigma, S, NSol);
+    CopyBasis(t, certificate.solutionBasis[0]);
+    int columns = 1;
     int previous = -1;
     while (NSol < MaxSolutions) {
         const int c = CandidateColumn(t, previous);
@@ -62,12 +67,15 @@ void WalkAlternativeOptima(Tableau& t, int sigma, TSolutions& S, int& NSol, RunS
         Pivot(t, r, c);
         statistics.RecordExchange(Walk, r, c);
         ++NSol;
+        ++columns;
         SaveSolution(t, sigma, S, NSol);
+        CopyBasis(t, certificate.solutionBasis[NSol - 1]);
         if (RepeatsFirstSolution(S, NSol, t.n + t.m + 1)) {
             --NSol;
             break;
         }
     }
+    return columns;
 }
 
 } // namespace pivora

@@ -15,10 +15,28 @@ void DividePivotRow(Tableau& t, int r, Extended p)
     }
 }
 
+// The rules' flush: a result below FlushTolerance of the old entry is
+// residue of a cancellation and becomes exactly 0. An old entry of 0 keeps
+// whatever comes out, however small.
+struct FlushAgainstOld {
+    static Extended Apply(Extended old, Extended product, Extended updated)
+    {
+        (void)product;
+        return std::fabs(updated) < FlushTolerance * std::fabs(old) ? 0 : updated;
+    }
+};
+
+// The stable re-solve's clean-up: residue is judged against both terms.
+struct FlushAgainstTerms {
+    static Extended Apply(Extended old, Extended product, Extended updated)
+    {
+        return std::fabs(updated) <= ResidueTolerance * (std::fabs(old) + std::fabs(product)) ? 0 : updated;
+    }
+};
+
 // Substitutes the entering variable into one other row, objective included.
-// The product is rounded before the sum; a result below FlushTolerance of the
-// old entry is residue of a cancellation and becomes exactly 0. An old entry
-// of 0 keeps whatever comes out, however small.
+// The product is rounded before the sum.
+template <class Flush>
 void SubstituteIntoRow(Tableau& t, int i, int r, int s)
 {
     const Extended factor = t.T[i][s];
@@ -29,7 +47,7 @@ void SubstituteIntoRow(Tableau& t, int i, int r, int s)
         const Extended old = t.T[i][j];
         const Extended product = factor * t.T[r][j];
         const Extended updated = old + product;
-        t.T[i][j] = std::fabs(updated) < FlushTolerance * std::fabs(old) ? 0 : updated;
+        t.T[i][j] = Flush::Apply(old, product, updated);
     }
 }
 
@@ -47,21 +65,32 @@ void SwapLabels(Tableau& t, int r, int s)
     t.ColumnLabel(s) = rowLabel;
 }
 
-} // namespace
-
-void Pivot(Tableau& t, int r, int s)
+template <class Flush>
+void Exchange(Tableau& t, int r, int s)
 {
     const Extended p = t.T[r][s];
     DividePivotRow(t, r, p);
     for (int i = 0; i <= t.m; ++i) {
         if (i != r) {
-            SubstituteIntoRow(t, i, r, s);
+            SubstituteIntoRow<Flush>(t, i, r, s);
         }
     }
     DividePivotColumn(t, s, p);
     t.T[r][s] = 1 / p;
     SwapLabels(t, r, s);
     ThrowOnArithmeticFault();
+}
+
+} // namespace
+
+void Pivot(Tableau& t, int r, int s)
+{
+    Exchange<FlushAgainstOld>(t, r, s);
+}
+
+void StablePivot(Tableau& t, int r, int s)
+{
+    Exchange<FlushAgainstTerms>(t, r, s);
 }
 
 } // namespace pivora

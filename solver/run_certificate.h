@@ -4,6 +4,7 @@
 #pragma once
 
 #include "solver/records.h"
+#include "solver/tableau.h"
 
 namespace pivora {
 
@@ -24,10 +25,19 @@ struct RunCertificate {
     int provingColumn;
     // NSol >= 1: the basis of solution k in solutionBasis[k-1].
     BasisLabels solutionBasis[MaxSolutions];
+    // Label 0 does not say which equality's slack a column holds: for every
+    // column j labelled 0 in finalBasis, the constraint i (1..m) whose slack
+    // it is; 0 for the other columns. Such a column never enters again, so
+    // this holds for every recorded basis.
+    int equalityOfColumn[MaxVariables];
     // The outcome of the rules failed its check against the problem and the
-    // run was solved again by the stable method.
+    // run was solved again (stably, or exactly if that failed its check too):
+    // everything above is then the re-solve's, which passed the check.
     bool solvedAgain;
 };
+
+// The labels of tableau t, as whole numbers.
+void CopyBasis(const Tableau& t, BasisLabels& basis);
 
 // RunSimplex, also filling the certificate.
 void RunSimplexWithCertificate(const TProblem& P, const int& m, const int& n, TSolutions& S, int& NSol,

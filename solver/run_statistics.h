@@ -28,6 +28,20 @@ struct RunStatistics {
     // The first TraceLength exchange steps of the run, in order.
     Exchange trace[TraceLength] = {};
     int traced = 0;
+    // The outcome of the rules failed its check against the problem, so the
+    // run was solved again (whose exchange steps are not counted above) ...
+    bool checkFired = false;
+    // ... and the re-solve's outcome replaced the rules': always for an
+    // optimum, for no solution or unbounded only when the verdict differs.
+    bool outcomeReplaced = false;
+    // What the rules reported before the check: their NSol and, for an
+    // optimum, their S[0][1].
+    int rulesNSol = 0;
+    Extended rulesOptimum = 0;
+    // Only after a re-solve: the stable method's outcome passed the same
+    // check; if not, the exact method's did.
+    bool stableOutcomeHolds = false;
+    bool exactOutcomeHolds = false;
 
     void RecordExchange(RunPhase phase, int row, int column)
     {
@@ -44,10 +58,15 @@ struct RunStatistics {
     }
 };
 
+// Checked: as RunSimplex. RulesOnly: the rules alone, their outcome neither
+// checked nor replaced, for a benchmark to weigh the check against.
+enum class CheckMode { Checked, RulesOnly };
+
 // Exactly RunSimplex, recording as it goes. backstopSteps is the number of
 // exchange steps after which the guard takes over a phase that has not ended;
 // a test may make it small to try the lowest-label rules on their own.
 void RunSimplexWithStatistics(const TProblem& P, const int& m, const int& n, TSolutions& S, int& NSol,
-                              RunStatistics& statistics, int backstopSteps = CyclingBackstopSteps);
+                              RunStatistics& statistics, int backstopSteps = CyclingBackstopSteps,
+                              CheckMode mode = CheckMode::Checked);
 
 } // namespace pivora

@@ -53,6 +53,7 @@ TEST(CyclingGuard, EndsTheCyclingPhase1WithNoFeasibleSolution)
     EXPECT_LT(run->statistics.exchangeSteps[Phase1], 100);
     EXPECT_EQ(run->NSol, 0);
     EXPECT_TRUE(run->TableUntouched());
+    EXPECT_FALSE(run->statistics.checkFired) << "the proving row is a certificate";
 }
 
 // Every recorded solution is the true minimum. The cycle's exchange steps
@@ -81,6 +82,8 @@ TEST(CyclingGuard, EndsBealesCycleAtTheTrueMinimum)
     EXPECT_TRUE(run->statistics.guardFired[Phase2]);
     EXPECT_LT(run->statistics.exchangeSteps[Phase2], 100);
     ExpectBealeMinimum(*run);
+    // -1.24999999999999999978 is -1.25 to rounding: no re-solve.
+    EXPECT_FALSE(run->statistics.checkFired);
 }
 
 // With a backstop of 0 the guard takes over each phase before its first

@@ -93,6 +93,43 @@ TEST(Pivot, FlushesCancellationResidueButKeepsValuesBuiltFromZero)
     }
 }
 
+// Row 1: old entry 1 and pivot-column entry c, against a new pivot-row entry
+// of -4. The stable exchange step flushes only what is within 1e-15 of the
+// terms: a genuine 2^-40 survives it, while Pivot's 1e-9 of the old entry
+// wipes it out.
+TEST(StablePivot, FlushesOnlyResidueOfTheTermsItCameFrom)
+{
+    struct Case {
+        const char* name;
+        Extended columnEntry;
+        Extended byPivot;
+        Extended byStablePivot;
+    };
+    const Extended genuine = 0x1p-40L;
+    // An entry of 1/4 that carries a rounding error of 2^-64: the 0 it should
+    // give comes out as -2^-62.
+    const Extended roundedQuarter = 0.25L + 0x1p-64L;
+    ASSERT_EQ(1 + roundedQuarter * -4, -0x1p-62L);
+    const Case cases[] = {
+        {"cancellation residue", roundedQuarter, 0, 0},
+        {"genuine small value", (1 - genuine) / 4, 0, genuine},
+        {"ordinary value", 0.125L, 0.5L, 0.5L},
+    };
+    for (const Case& c : cases) {
+        const Tableau start = MakeTableau(2, 1,
+                                          {{1, 4, -1},  // pivot row: (-4)/1 = -4
+                                           {c.columnEntry, 1, -2},
+                                           {0, 0, 0},
+                                           {1, 0, 0}});
+        Tableau byPivot = start;
+        Pivot(byPivot, 0, 0);
+        Tableau byStablePivot = start;
+        StablePivot(byStablePivot, 0, 0);
+        EXPECT_EQ(byPivot.T[1][1], c.byPivot) << c.name << ": " << Text(byPivot.T[1][1]);
+        EXPECT_EQ(byStablePivot.T[1][1], c.byStablePivot) << c.name << ": " << Text(byStablePivot.T[1][1]);
+    }
+}
+
 TEST(Pivot, DividingZeroByANegativePivotLeavesNegativeZero)
 {
     Tableau t = ProductionTableau();

@@ -3,7 +3,8 @@
 // optimum is feasible and optimal, and the outcome agrees with exact
 // arithmetic. Coefficients spread over many orders of magnitude are left out
 // on purpose: there the 1e-9 flush of the exchange step wipes out genuine
-// small values, and the rules as given can end with a wrong outcome.
+// small values, and the rules as given can end with a wrong outcome, which
+// the check of the outcome catches (outcome_check_random_test.cpp).
 #include <cstdint>
 #include <iostream>
 #include <random>

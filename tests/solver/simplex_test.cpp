@@ -108,9 +108,9 @@ const WorkedExample Examples[] = {
      2,
      {{Phase1, 0, 0}, {Walk, 0, 1}},
      {{2, 2, 0, -1}, {2, 0, 2, -1}}},
-    // A ratio of 1.7E308 or more never counts: 1e10 / 1e-300 leaves column 0
-    // without a limiting row, 1e7 / 1e-300 limits it.
-    {"RatioAtOrAboveTheLimitNeverCounts", {{{{1e-300L}, Le, 1e10L}}, {1}, Max}, -1, {}, {}},
+    // A ratio of 1.7E308 or more never counts: 1e7 / 1e-300 limits column 0,
+    // 1e10 / 1e-300 does not, which the check of the outcome then corrects
+    // (RatioBeyondTheLimitCalledUnbounded in outcome_check_test.cpp).
     {"RatioBelowTheLimitCounts",
      {{{{1e-300L}, Le, 1e7L}}, {1}, Max},
      1,
@@ -146,6 +146,7 @@ TEST_P(WorkedExampleTest, GivesOutcomeExchangesAndSolutionsToTheLastBit)
     }
     EXPECT_TRUE(run->OnlyRecordedCellsWritten(quantities));
     EXPECT_FALSE(run->statistics.guardFired[Phase1] || run->statistics.guardFired[Phase2]);
+    EXPECT_FALSE(run->statistics.checkFired) << "the outcome of the rules holds";
 }
 
 INSTANTIATE_TEST_SUITE_P(Solver, WorkedExampleTest, ::testing::ValuesIn(Examples),

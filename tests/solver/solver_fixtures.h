@@ -103,13 +103,14 @@ struct RunRecord {
 };
 
 // TSolutions is 80 kB: keep records on the heap.
-inline std::unique_ptr<RunRecord> Solve(const LinearProgram& lp, int backstopSteps = CyclingBackstopSteps)
+inline std::unique_ptr<RunRecord> Solve(const LinearProgram& lp, int backstopSteps = CyclingBackstopSteps,
+                                        CheckMode mode = CheckMode::Checked)
 {
     auto record = std::make_unique<RunRecord>();
     const TProblem P = lp.Matrix();
     const int m = lp.m();
     const int n = lp.n();
-    RunSimplexWithStatistics(P, m, n, record->S, record->NSol, record->statistics, backstopSteps);
+    RunSimplexWithStatistics(P, m, n, record->S, record->NSol, record->statistics, backstopSteps, mode);
     return record;
 }
 
