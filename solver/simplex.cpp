@@ -14,6 +14,8 @@
 #include "solver/stable_resolve.h"
 #include "solver/tableau.h"
 
+#include <cmath>
+
 namespace pivora {
 namespace {
 
@@ -150,6 +152,20 @@ int RunRules(const TProblem& P, int m, int n, TSolutions& S, int& NSol, RunStati
     return RecordOptima(t, sigma, S, NSol, statistics, certificate);
 }
 
+// A re-solve reaches values the rules never computed. Where the true solution
+// lies beyond the Extended range (the rules had lost it to an underflow), its
+// values come out infinite: that is an overflow, not a result.
+void ThrowIfBeyondRange(const TSolutions& S, int quantities, int columns)
+{
+    for (int q = 0; q < quantities; ++q) {
+        for (int k = 0; k < columns; ++k) {
+            if (!std::isfinite(S[q][k])) {
+                throw ArithmeticFault("Floating point overflow");
+            }
+        }
+    }
+}
+
 void CopyColumns(const TSolutions& from, TSolutions& to, int quantities, int columns)
 {
     for (int q = 0; q < quantities; ++q) {
@@ -184,6 +200,7 @@ void ResolveAndReplace(const TProblem& P, int m, int n, TSolutions& S, int& NSol
     if (NSol < 1 && NSol == freshNSol) {
         return;
     }
+    ThrowIfBeyondRange(fresh, n + m + 1, columns);
     statistics.outcomeReplaced = true;
     CopyColumns(fresh, S, n + m + 1, columns);
     NSol = freshNSol;

@@ -1,6 +1,7 @@
 // Arithmetic faults: which one is reported, what the run leaves behind, and
 // that the caller's floating-point flags come back unchanged.
 #include <cfenv>
+#include <limits>
 #include <string>
 
 #include "solver/fp_faults.h"
@@ -61,6 +62,13 @@ const FaultCase FaultCases[] = {
     // The ratio 1e4000 / -1e-4000 overflows; taken as infinite it would
     // wrongly report an unbounded objective.
     {"Phase2RatioQuotient", {{{{1e-4000L}, Le, 1e4000L}}, {1}, Max}, -1, {}},
+    // x1 >= 2 / 2^-16445 lies beyond the Extended range. The rules lose row
+    // 1's coefficient to an underflow and call the problem infeasible; the
+    // check overturns that, and the re-solve's true x1 overflows.
+    {"TrueSolutionBeyondTheRange",
+     {{{{-1e4900L}, Le, -9}, {{std::numeric_limits<Extended>::denorm_min()}, Ge, 2}}, {-1e4900L}, Max},
+     0,
+     {}},
     // Solution 1 is recorded; the walk's exchange at (1, 1) divides -1e4000
     // by -1e-4000, and that infinity meets the zeros of column 1 in the
     // same step (an invalid 0 * infinity): the overflow came first.
