@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgmp-dev
+  clang libclang-rt-14-dev
+  libglpk-dev
   fonts-liberation fonts-dejavu-core
   locales
 )
