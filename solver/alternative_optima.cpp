@@ -13,18 +13,28 @@ namespace {
 // Relative tolerance within which a solution counts as a repeat of solution 1.
 constexpr Extended RepeatTolerance = 1e-9L;
 
-// The lowest eligible column other than the previous one whose objective
-// entry is exactly 0. The previous column holds the variable that has just
-// left; excluding it keeps the walk from undoing its last step at once.
-int CandidateColumn(const Tableau& t, int previous)
-{
-    for (int j = 0; j < t.n; ++j) {
-        if (j != previous && t.IsEligible(j) && t.T[t.m][j] == 0) {
-            return j;
+// The rules' own moves on the Extended tableau.
+class RulesWalk final : public OptimaWalk {
+public:
+    explicit RulesWalk(Tableau& t) : t_(t) {}
+
+    int CandidateColumn(int previous) const override
+    {
+        for (int j = 0; j < t_.n; ++j) {
+            if (j != previous && t_.IsEligible(j) && t_.T[t_.m][j] == 0) {
+                return j;
+            }
         }
+        return -1;
     }
-    return -1;
-}
+
+    int LeavingRow(int c) const override { return RatioTestRow(t_, c); }
+
+    void Exchange(int r, int c) override { Pivot(t_, r, c); }
+
+private:
+    Tableau& t_;
+};
 
 // Solution k repeats solution 1 when every quantity, objective and
 // sensitivity entries included, lies within RepeatTolerance of solution 1's
@@ -49,22 +59,29 @@ bool RepeatsFirstSolution(const TSolutions& S, int k, int quantities)
 int RecordOptima(Tableau& t, int sigma, TSolutions& S, int& NSol, RunStatistics& statistics,
                   RunCertificate& certificate)
 {
+    RulesWalk walk(t);
+    return RecordOptimaAlong(walk, t, sigma, S, NSol, statistics, certificate);
+}
+
+int RecordOptimaAlong(OptimaWalk& walk, Tableau& t, int sigma, TSolutions& S, int& NSol,
+                      RunStatistics& statistics, RunCertificate& certificate)
+{
     NSol = 1;
     SaveSolution(t, sigma, S, NSol);
     CopyBasis(t, certificate.solutionBasis[0]);
     int columns = 1;
     int previous = -1;
     while (NSol < MaxSolutions) {
-        const int c = CandidateColumn(t, previous);
+        const int c = walk.CandidateColumn(previous);
         if (c < 0) {
             break;
         }
         previous = c;
-        const int r = RatioTestRow(t, c);
+        const int r = walk.LeavingRow(c);
         if (r < 0) {
             break;
         }
-        Pivot(t, r, c);
+        walk.Exchange(r, c);
         statistics.RecordExchange(Walk, r, c);
         ++NSol;
         ++columns;

@@ -10,6 +10,24 @@
 
 namespace pivora {
 
+// The moves of the walk. The rules make them on the Extended tableau; after
+// the exact re-solve they are made in exact arithmetic, where the rules'
+// flush cannot carry the walk off the feasible set.
+class OptimaWalk {
+public:
+    // The lowest eligible column other than `previous` whose objective entry
+    // is exactly 0; -1 if there is none. `previous` holds the variable that
+    // has just left; excluding it keeps the walk from undoing its last step.
+    virtual int CandidateColumn(int previous) const = 0;
+    // The row the ratio test picks for column c; -1 if no row limits it.
+    virtual int LeavingRow(int c) const = 0;
+    // The exchange step; the Extended tableau shows its outcome afterwards.
+    virtual void Exchange(int r, int c) = 0;
+
+protected:
+    ~OptimaWalk() = default;
+};
+
 // Starts with the tableau optimal: records solution 1 (NSol = 1), then walks.
 // The walk ends when no candidate column is left, the chosen column is
 // unbounded, the new solution repeats solution 1 (which is then dropped), or
@@ -17,5 +35,9 @@ namespace pivora {
 // Returns the number of columns of S written, a dropped repeat included.
 int RecordOptima(Tableau& t, int sigma, TSolutions& S, int& NSol, RunStatistics& statistics,
                   RunCertificate& certificate);
+
+// The same, with the moves made by `walk`, which keeps t up to date.
+int RecordOptimaAlong(OptimaWalk& walk, Tableau& t, int sigma, TSolutions& S, int& NSol,
+                      RunStatistics& statistics, RunCertificate& certificate);
 
 } // namespace pivora

@@ -223,6 +223,52 @@ void RoundInto(const ExactTableau& e, Tableau& t)
     }
 }
 
+// The walk's moves in exact arithmetic: the rules' candidate test, ratio
+// test and exchange step without their rounding and flush. The Extended
+// tableau receives the rounded outcome of each step, for the record.
+class ExactWalk final : public OptimaWalk {
+public:
+    explicit ExactWalk(ExactTableau& e) : e_(e) {}
+
+    int CandidateColumn(int previous) const override
+    {
+        for (int j = 0; j < e_.n(); ++j) {
+            if (j != previous && e_.t.IsEligible(j) && e_.Q[e_.m()][j] == 0) {
+                return j;
+            }
+        }
+        return -1;
+    }
+
+    // As the rules: the smallest |constant / entry| over the rows with a
+    // negative entry, counted only below the rules' starting value; on ties
+    // the lowest row.
+    int LeavingRow(int c) const override
+    {
+        mpq_class smallest = ExactValue(NoLimitingRow);
+        int r = -1;
+        for (int i = 0; i < e_.m(); ++i) {
+            if (e_.Q[i][c] < 0) {
+                const mpq_class ratio = abs(e_.Q[i][e_.n()] / e_.Q[i][c]);
+                if (ratio < smallest) {
+                    smallest = ratio;
+                    r = i;
+                }
+            }
+        }
+        return r;
+    }
+
+    void Exchange(int r, int c) override
+    {
+        ExactPivot(e_, r, c);
+        RoundInto(e_, e_.t);
+    }
+
+private:
+    ExactTableau& e_;
+};
+
 } // namespace
 
 int SolveExactly(const TProblem& P, int m, int n, TSolutions& S, int& NSol, Tableau& t,
@@ -252,7 +298,8 @@ int SolveExactly(const TProblem& P, int m, int n, TSolutions& S, int& NSol, Tabl
     if (NSol == 0 || certificate.provingColumn != NoProof) {
         return 0;
     }
-    return RecordOptima(t, sigma, S, NSol, statistics, certificate);
+    ExactWalk walk(*e);
+    return RecordOptimaAlong(walk, t, sigma, S, NSol, statistics, certificate);
 }
 
 } // namespace pivora

@@ -1,8 +1,8 @@
 // The last resort when even the stable re-solve fails its check: the
 // phases run in exact rational arithmetic (GMP), so no rounding can give a
-// wrong basis; the final tableau is then rounded to Extended, and the first
-// optimum and the walk over alternative optima are recorded from it as the
-// rules would. This path allocates (GMP numbers live on the heap); it runs
+// wrong basis. The walk over alternative optima follows the rules' moves,
+// also exactly: the rules' flush could carry it off the feasible set on the
+// very problems that come here. Each solution is rounded to Extended. This path allocates (GMP numbers live on the heap); it runs
 // only on problems where both Extended methods have failed their check.
 #pragma once
 

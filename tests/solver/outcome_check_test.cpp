@@ -85,6 +85,38 @@ TEST_P(WrongOutcomeTest, IsCaughtAndSolvedAgainToTheTrueOutcome)
 INSTANTIATE_TEST_SUITE_P(OutcomeCheck, WrongOutcomeTest, ::testing::ValuesIn(Fixtures),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Maximise 0 over 120 x1 + 2.25 x2 <= 12288, -753664 x2 <= 1.625: three
+// vertices, so the walk ends on its return to the first. Stepping back from
+// x2 = 16384/3, the slack of row 2 comes out of 4.1e9 - 4.1e9 as 1.625, less
+// than 1e-9 of its old value: the rules' flush makes it 0, the walk meets a
+// "new" solution and goes round to 50. The stable re-solve walks by the same
+// rules and does the same; the exact re-solve must walk exactly.
+TEST(OutcomeCheck, WalkCarriedAstrayByTheFlushIsWalkedExactly)
+{
+    const LinearProgram lp{{{{120, 2.25L}, Le, 12288}, {{0, -753664}, Le, 1.625L}}, {0, 0}, Max};
+    const auto rules = Solve(lp, CyclingBackstopSteps, CheckMode::RulesOnly);
+    ASSERT_EQ(rules->NSol, 50) << "the rules go astray as stated";
+    EXPECT_EQ(rules->S[4][3], 0) << "the slack the flush wipes out";
+
+    const auto run = Solve(lp);
+    EXPECT_TRUE(run->statistics.checkFired);
+    EXPECT_FALSE(run->statistics.stableOutcomeHolds);
+    EXPECT_TRUE(run->statistics.exactOutcomeHolds);
+    ASSERT_EQ(run->NSol, 3);
+    const mpq_class x2(16384, 3);
+    const mpq_class expected[3][5] = {
+        {0, 0, 0, 12288, mpq_class(13, 8)},
+        {0, mpq_class(512, 5), 0, 0, mpq_class(13, 8)},
+        {0, 0, x2, 0, mpq_class(13, 8) + 753664 * x2},
+    };
+    for (int k = 0; k < 3; ++k) {
+        for (int q = 0; q < 5; ++q) {
+            const mpq_class error = abs(ExactValue(run->S[q][k]) - expected[k][q]);
+            EXPECT_LE(error, ExactValue(0x1p-64L) * abs(expected[k][q])) << "solution " << k + 1 << ", quantity " << q;
+        }
+    }
+}
+
 // The certificate names what each outcome rests on: the bases of the
 // recorded solutions, the row or column that proved no solution or an
 // unbounded objective, and the equality whose slack a column labelled 0
