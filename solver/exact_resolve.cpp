@@ -174,6 +174,41 @@ int LowestLabelRatio(const ExactTableau& e, int s, int r)
     return best;
 }
 
+bool BasicIn(const BasisLabels& basis, int m, int label)
+{
+    for (int i = 0; i < m; ++i) {
+        if (basis.rowLabel[i] == label) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Moves toward `start`, the basis the stable method ended on: each row whose
+// basic variable is not basic there (an equality's slack never is) exchanges
+// it for one that is, through a non-zero entry. The exact exchange steps are
+// the costly part of this path, and a start near the end saves most of them;
+// the phases below then finish from wherever this leaves the tableau.
+void MoveToward(ExactTableau& e, const BasisLabels& start, RunCertificate& certificate)
+{
+    for (int r = 0; r < e.m(); ++r) {
+        const int label = static_cast<int>(e.t.RowLabel(r));
+        if (label != 0 && BasicIn(start, e.m(), label)) {
+            continue;
+        }
+        for (int j = 0; j < e.n(); ++j) {
+            const int entering = static_cast<int>(e.t.ColumnLabel(j));
+            if (entering != 0 && e.Q[r][j] != 0 && BasicIn(start, e.m(), entering)) {
+                if (label == 0) {
+                    certificate.equalityOfColumn[j] = r + 1;
+                }
+                ExactPivot(e, r, j);
+                break;
+            }
+        }
+    }
+}
+
 int RemoveEqualitySlacks(ExactTableau& e, RunCertificate& certificate)
 {
     for (int r = LowestEqualityRow(e.t); r >= 0; r = LowestEqualityRow(e.t)) {
@@ -271,7 +306,7 @@ private:
 
 } // namespace
 
-int SolveExactly(const TProblem& P, int m, int n, TSolutions& S, int& NSol, Tableau& t,
+int SolveExactly(const TProblem& P, int m, int n, const BasisLabels& start, TSolutions& S, int& NSol, Tableau& t,
                  RunCertificate& certificate, RunStatistics& statistics)
 {
     const int sigma = SetUp(t, P, m, n);
@@ -286,6 +321,7 @@ int SolveExactly(const TProblem& P, int m, int n, TSolutions& S, int& NSol, Tabl
     }
     certificate.provingColumn = NoProof;
     NSol = 0;
+    MoveToward(*e, start, certificate);
     certificate.provingRow = RemoveEqualitySlacks(*e, certificate);
     if (certificate.provingRow == NoProof) {
         certificate.provingRow = MakeFeasible(*e);

@@ -13,12 +13,13 @@
 
 namespace pivora {
 
-// Solves P on t: equality phase by the lowest non-zero eligible entry,
+// Solves P on t, starting by moving toward `start` (the basis the stable
+// method ended on): equality phase by the lowest non-zero eligible entry,
 // phase 1 by Bland's rule with a ratio test that keeps feasible rows
 // feasible, phase 2 by Bland's rule; Bland's rule cannot return to a basis,
 // so each phase ends. Records the outcome in S, NSol and the certificate
 // and returns the number of columns of S written.
-int SolveExactly(const TProblem& P, int m, int n, TSolutions& S, int& NSol, Tableau& t,
+int SolveExactly(const TProblem& P, int m, int n, const BasisLabels& start, TSolutions& S, int& NSol, Tableau& t,
                  RunCertificate& certificate, RunStatistics& statistics);
 
 } // namespace pivora

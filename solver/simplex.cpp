@@ -192,7 +192,8 @@ void ResolveAndReplace(const TProblem& P, int m, int n, TSolutions& S, int& NSol
     CopyBasis(t, freshCertificate.finalBasis);
     statistics.stableOutcomeHolds = OutcomeHolds(P, fresh, freshNSol, t, freshCertificate);
     if (!statistics.stableOutcomeHolds) {
-        columns = SolveExactly(P, m, n, fresh, freshNSol, t, freshCertificate, statistics);
+        const BasisLabels stableEnd = freshCertificate.finalBasis;
+        columns = SolveExactly(P, m, n, stableEnd, fresh, freshNSol, t, freshCertificate, statistics);
         CopyBasis(t, freshCertificate.finalBasis);
         statistics.exactOutcomeHolds = OutcomeHolds(P, fresh, freshNSol, t, freshCertificate);
     }

@@ -103,17 +103,28 @@ TEST(OutcomeCheck, WalkCarriedAstrayByTheFlushIsWalkedExactly)
     EXPECT_FALSE(run->statistics.stableOutcomeHolds);
     EXPECT_TRUE(run->statistics.exactOutcomeHolds);
     ASSERT_EQ(run->NSol, 3);
+    // The three vertices, each once, in the order the walk meets them from
+    // where the re-solve starts.
     const mpq_class x2(16384, 3);
-    const mpq_class expected[3][5] = {
+    const std::vector<std::vector<mpq_class>> vertices = {
         {0, 0, 0, 12288, mpq_class(13, 8)},
         {0, mpq_class(512, 5), 0, 0, mpq_class(13, 8)},
         {0, 0, x2, 0, mpq_class(13, 8) + 753664 * x2},
     };
-    for (int k = 0; k < 3; ++k) {
+    auto isVertex = [&](int k, const std::vector<mpq_class>& vertex) {
         for (int q = 0; q < 5; ++q) {
-            const mpq_class error = abs(ExactValue(run->S[q][k]) - expected[k][q]);
-            EXPECT_LE(error, ExactValue(0x1p-64L) * abs(expected[k][q])) << "solution " << k + 1 << ", quantity " << q;
+            if (abs(ExactValue(run->S[q][k]) - vertex[q]) > ExactValue(0x1p-64L) * abs(vertex[q])) {
+                return false;
+            }
         }
+        return true;
+    };
+    for (const auto& vertex : vertices) {
+        int found = 0;
+        for (int k = 0; k < 3; ++k) {
+            found += isVertex(k, vertex);
+        }
+        EXPECT_EQ(found, 1) << "vertex x = (" << vertex[1].get_d() << ", " << vertex[2].get_d() << ")";
     }
 }
 
