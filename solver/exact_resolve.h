@@ -2,8 +2,9 @@
 // phases run in exact rational arithmetic (GMP), so no rounding can give a
 // wrong basis. The walk over alternative optima follows the rules' moves,
 // also exactly: the rules' flush could carry it off the feasible set on the
-// very problems that come here. Each solution is rounded to Extended. This path allocates (GMP numbers live on the heap); it runs
-// only on problems where both Extended methods have failed their check.
+// very problems that come here. Each solution is rounded to Extended. This
+// path allocates (GMP numbers live on the heap); it runs only on problems
+// where both Extended methods have failed their check.
 #pragma once
 
 #include "solver/records.h"
