@@ -366,6 +366,35 @@ struct Tally {
     return ::testing::AssertionFailure() << "exact: optimum " << exact.optimum.get_d();
 }
 
+// Found by the random run: coefficients from 2^-22 to 2^17. The flush clears
+// a genuine small value, and the rules end on a neighbour of the optimal
+// basis whose basic value in row 0 is exactly -0.0176; the reported optimum
+// 198.3823 is 7.1e-7 below the true 198.38245.
+TEST(CertificateTest, OptimumOnANeighbourOfTheTrueBasisIsOnlyConfirmed)
+{
+    const LinearProgram lp{{{{0xb.8p+8L, -0xf.8p-19L, 0x9p+3L, -0xbp-3L, 0xc.8p-3L, -0x9p-11L, 0x9p-9L}, Le, 0xe.8p-7L},
+                            {{-0xe.8p-15L, 0xf.8p+17L, -0xa.8p-6L, -0x8p+15L, 0x9.8p-20L, -0xfp-22L, -0xbp+3L},
+                             Le, -0xa.8p-18L},
+                            {{0xap-12L, 0xf.8p+9L, -0xb.8p-15L, 0x9.8p+7L, -0xe.8p+3L, -0xfp-7L, -0xd.8p+2L},
+                             Ge, -0xcp+3L},
+                            {{-0x9.8p-18L, -0xbp+17L, -0xap-1L, -0x8p-17L, -0xd.8p-14L, -0x8.8p+17L, 0x9.8p-9L},
+                             Le, -0xdp-9L}},
+                           {0xc.8p-18L, 0x8.8p-9L, -0xd.8p-12L, -0x8.8p+14L, -0x8p-8L, 0xf.8p-6L, -0xep-5L},
+                           Max,
+                           -0x9p-9L};
+    const ExactSystem system = SystemOf(lp);
+    const TProblem P = lp.Matrix();
+    auto certificate = std::make_unique<RunCertificate>();
+    auto S = std::make_unique<TSolutions>();
+    int NSol = 0;
+    RunSimplexWithCertificate(P, lp.m(), lp.n(), *S, NSol, *certificate);
+    ASSERT_EQ(NSol, 1);
+    EXPECT_FALSE(OutcomeProved(system, *certificate, *S, NSol)) << "the basis proves nothing exactly";
+    EXPECT_TRUE(ReportedOptimumHolds(lp, *certificate, *S, NSol));
+    (*S)[0][0] *= 1 + 1e-5L;
+    EXPECT_FALSE(ReportedOptimumHolds(lp, *certificate, *S, NSol)) << "an optimum 1e-5 off is not confirmed";
+}
+
 TEST(CertificateTest, EveryOutcomeOfRandomProblemsIsProved)
 {
     const Shape shapes[] = {
@@ -406,6 +435,12 @@ TEST(CertificateTest, EveryOutcomeOfRandomProblemsIsProved)
             const auto proof = OutcomeProved(system, *certificate, *S, NSol);
             if (proof) {
                 ++tally.provedExactly;
+                continue;
+            }
+            // Small integers leave the flush no genuine small value to clear:
+            // their proofs must hold exactly.
+            if (shape.kind == Kind::SmallIntegers) {
+                ADD_FAILURE() << proof.message();
                 continue;
             }
             if (NSol > 0) {
