@@ -2,9 +2,9 @@
 // run reports: an optimum by a feasible basic solution with no improving
 // column, for every solution of the walk; "no solution" by a row that no
 // x >= 0 can meet; "unbounded" by a feasible basis and a column that rises
-// without limit. A verdict of no solution or unbounded whose basis proves
-// nothing (see VerdictConfirmed) must at least agree with an independent
-// exact solver. The problems are random (fixed seed);
+// without limit. On a badly scaled problem an outcome whose basis proves
+// nothing (see ReportedOptimumHolds and VerdictConfirmed) must at least agree
+// with an independent exact solver. The problems are random (fixed seed);
 // PIVORA_CERTIFICATE_SCALE multiplies their number.
 #include <algorithm>
 #include <cmath>
