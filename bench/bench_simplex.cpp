@@ -2,7 +2,9 @@
 // exchange steps and tableau entry updates per solve, from which the time
 // per entry update follows. Each set is timed with the check of the outcome
 // and with the rules alone; the second set, whose coefficients spread from
-// 2^-20 to 2^20, is where the check fires and the run is solved again.
+// 2^-20 to 2^20, is where the check fires and the run is solved again; on
+// the third, half dense with the same spread, most runs go on to the exact
+// re-solve.
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -100,17 +102,65 @@ std::vector<std::unique_ptr<Problem>> WideProblems(int size, int count)
     return problems;
 }
 
-// Arguments: size, problem set (0 dense 1..9, 1 wide), check (1) or rules
-// alone (0).
+// Half the coefficients +-(1 + k/16) 2^e, e in -20..20, the others 0; every
+// row "<=" with b >= 0, so the origin is feasible; an objective of the same
+// kind to maximise.
+std::vector<std::unique_ptr<Problem>> HalfDenseWideProblems(int size, int count)
+{
+    std::mt19937_64 rng(2442 + size);
+    auto uniform = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+    auto coefficient = [&]() -> Extended {
+        if (uniform(0, 1) == 0) {
+            return 0;
+        }
+        return (uniform(0, 1) ? 1 : -1) * std::ldexp(1 + uniform(0, 15) / 16.0L, uniform(-20, 20));
+    };
+    std::vector<std::unique_ptr<Problem>> problems;
+    for (int k = 0; k < count; ++k) {
+        auto problem = std::make_unique<Problem>();
+        problem->P = {};
+        problem->m = size;
+        problem->n = size;
+        for (int i = 0; i < size; ++i) {
+            for (int j = 0; j < size; ++j) {
+                problem->P[i][j] = coefficient();
+            }
+            problem->P[i][size] = std::fabs(coefficient());
+            problem->P[i][size + 1] = -1;
+        }
+        for (int j = 0; j < size; ++j) {
+            problem->P[size][j] = coefficient();
+        }
+        problem->P[size][size + 1] = 1;
+        problems.push_back(std::move(problem));
+    }
+    return problems;
+}
+
+std::vector<std::unique_ptr<Problem>> ProblemSet(int size, int set)
+{
+    switch (set) {
+    case 0:
+        return DenseProblems(size, 32);
+    case 1:
+        return WideProblems(size, 32);
+    default:
+        return HalfDenseWideProblems(size, 32);
+    }
+}
+
+// Arguments: size, problem set (0 dense 1..9, 1 wide, 2 half-dense wide),
+// check (1) or rules alone (0).
 void BM_RunSimplex(benchmark::State& state)
 {
     const int size = static_cast<int>(state.range(0));
-    const auto problems = state.range(1) == 0 ? DenseProblems(size, 32) : WideProblems(size, 32);
+    const auto problems = ProblemSet(size, static_cast<int>(state.range(1)));
     const CheckMode mode = state.range(2) == 1 ? CheckMode::Checked : CheckMode::RulesOnly;
     auto S = std::make_unique<TSolutions>();
     const double updatesPerStep = (size + 1.0) * (size + 1.0);
     std::int64_t steps = 0;
     std::int64_t resolves = 0;
+    std::int64_t exactResolves = 0;
     size_t next = 0;
     for (auto _ : state) {
         const Problem& problem = *problems[next];
@@ -122,9 +172,12 @@ void BM_RunSimplex(benchmark::State& state)
         benchmark::DoNotOptimize(NSol);
         steps += statistics.TotalExchangeSteps();
         resolves += statistics.checkFired;
+        exactResolves += statistics.checkFired && !statistics.stableOutcomeHolds;
     }
     state.counters["resolved/solve"] =
         benchmark::Counter(static_cast<double>(resolves), benchmark::Counter::kAvgIterations);
+    state.counters["exact/solve"] =
+        benchmark::Counter(static_cast<double>(exactResolves), benchmark::Counter::kAvgIterations);
     state.counters["steps/solve"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
     state.counters["updates/solve"] =
         benchmark::Counter(static_cast<double>(steps) * updatesPerStep, benchmark::Counter::kAvgIterations);
@@ -134,8 +187,8 @@ void BM_RunSimplex(benchmark::State& state)
 }
 
 BENCHMARK(BM_RunSimplex)
-    ->ArgNames({"size", "wide", "checked"})
-    ->ArgsProduct({{10, 25, 50}, {0, 1}, {0, 1}})
+    ->ArgNames({"size", "set", "checked"})
+    ->ArgsProduct({{10, 25, 50}, {0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
