@@ -26,101 +26,103 @@ struct Problem {
     int n;
 };
 
+// The random draws of every problem set, from a seed of its own.
+class Draws {
+public:
+    explicit Draws(std::uint64_t seed) : rng_(seed) {}
+
+    int Uniform(int lo, int hi) { return lo + static_cast<int>(rng_() % (hi - lo + 1)); }
+
+    // +-(1 + k/16) 2^e, e in -20..20: exact in binary, spread over 12 orders.
+    Extended Wide() { return (Uniform(0, 1) ? 1 : -1) * std::ldexp(1 + Uniform(0, 15) / 16.0L, Uniform(-20, 20)); }
+
+private:
+    std::mt19937_64 rng_;
+};
+
+// size x size, every entry 0, the objective to maximise.
+std::unique_ptr<Problem> EmptyProblem(int size)
+{
+    auto problem = std::make_unique<Problem>();
+    problem->P = {};
+    problem->m = size;
+    problem->n = size;
+    problem->P[size][size + 1] = 1;
+    return problem;
+}
+
 // Dense problems, every coefficient 1..9: three in four constraints "<=",
 // the others ">=", right-hand sides built around a point x* >= 0 so that
 // each is feasible (phase 1 has work when a ">=" row starts negative), and an
 // objective 1..9 to maximise, bounded by the "<=" rows.
 std::vector<std::unique_ptr<Problem>> DenseProblems(int size, int count)
 {
-    std::mt19937_64 rng(4242 + size);
-    auto uniform = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+    Draws draws(4242 + size);
     std::vector<std::unique_ptr<Problem>> problems;
     for (int k = 0; k < count; ++k) {
-        auto problem = std::make_unique<Problem>();
-        problem->P = {};
-        problem->m = size;
-        problem->n = size;
+        auto problem = EmptyProblem(size);
         std::vector<int> x(size);
         for (int& v : x) {
-            v = uniform(0, 3);
+            v = draws.Uniform(0, 3);
         }
         for (int i = 0; i < size; ++i) {
             int lhs = 0;
             for (int j = 0; j < size; ++j) {
-                const int a = uniform(1, 9);
+                const int a = draws.Uniform(1, 9);
                 problem->P[i][j] = a;
                 lhs += a * x[j];
             }
-            const bool atLeast = uniform(1, 4) == 1;
-            problem->P[i][size] = atLeast ? lhs - uniform(0, 5) : lhs + uniform(0, 5);
+            const bool atLeast = draws.Uniform(1, 4) == 1;
+            problem->P[i][size] = atLeast ? lhs - draws.Uniform(0, 5) : lhs + draws.Uniform(0, 5);
             problem->P[i][size + 1] = atLeast ? 1 : -1;
         }
         for (int j = 0; j < size; ++j) {
-            problem->P[size][j] = uniform(1, 9);
+            problem->P[size][j] = draws.Uniform(1, 9);
         }
-        problem->P[size][size + 1] = 1;
         problems.push_back(std::move(problem));
     }
     return problems;
 }
 
-// The same shape with coefficients +-(1 + k/16) 2^e, e in -20..20, and x*
-// in multiples of 1/16: the spread on which the rules can go wrong.
+// The same shape with wide coefficients and x* in multiples of 1/16: the
+// spread on which the rules can go wrong.
 std::vector<std::unique_ptr<Problem>> WideProblems(int size, int count)
 {
-    std::mt19937_64 rng(2424 + size);
-    auto uniform = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
-    auto coefficient = [&] {
-        return (uniform(0, 1) ? 1 : -1) * std::ldexp(1 + uniform(0, 15) / 16.0L, uniform(-20, 20));
-    };
+    Draws draws(2424 + size);
     std::vector<std::unique_ptr<Problem>> problems;
     for (int k = 0; k < count; ++k) {
-        auto problem = std::make_unique<Problem>();
-        problem->P = {};
-        problem->m = size;
-        problem->n = size;
+        auto problem = EmptyProblem(size);
         std::vector<Extended> x(size);
         for (Extended& v : x) {
-            v = uniform(0, 64) / 16.0L;
+            v = draws.Uniform(0, 64) / 16.0L;
         }
         for (int i = 0; i < size; ++i) {
             Extended lhs = 0;
             for (int j = 0; j < size; ++j) {
-                problem->P[i][j] = coefficient();
+                problem->P[i][j] = draws.Wide();
                 lhs += problem->P[i][j] * x[j];
             }
-            const bool atLeast = uniform(1, 4) == 1;
-            problem->P[i][size] = atLeast ? lhs - uniform(0, 5) : lhs + uniform(0, 5);
+            const bool atLeast = draws.Uniform(1, 4) == 1;
+            problem->P[i][size] = atLeast ? lhs - draws.Uniform(0, 5) : lhs + draws.Uniform(0, 5);
             problem->P[i][size + 1] = atLeast ? 1 : -1;
         }
         for (int j = 0; j < size; ++j) {
-            problem->P[size][j] = coefficient();
+            problem->P[size][j] = draws.Wide();
         }
-        problem->P[size][size + 1] = 1;
         problems.push_back(std::move(problem));
     }
     return problems;
 }
 
-// Half the coefficients +-(1 + k/16) 2^e, e in -20..20, the others 0; every
-// row "<=" with b >= 0, so the origin is feasible; an objective of the same
-// kind to maximise.
+// Half the coefficients wide, the others 0; every row "<=" with b >= 0, so
+// the origin is feasible; an objective of the same kind to maximise.
 std::vector<std::unique_ptr<Problem>> HalfDenseWideProblems(int size, int count)
 {
-    std::mt19937_64 rng(2442 + size);
-    auto uniform = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
-    auto coefficient = [&]() -> Extended {
-        if (uniform(0, 1) == 0) {
-            return 0;
-        }
-        return (uniform(0, 1) ? 1 : -1) * std::ldexp(1 + uniform(0, 15) / 16.0L, uniform(-20, 20));
-    };
+    Draws draws(2442 + size);
+    auto coefficient = [&draws]() -> Extended { return draws.Uniform(0, 1) == 0 ? 0 : draws.Wide(); };
     std::vector<std::unique_ptr<Problem>> problems;
     for (int k = 0; k < count; ++k) {
-        auto problem = std::make_unique<Problem>();
-        problem->P = {};
-        problem->m = size;
-        problem->n = size;
+        auto problem = EmptyProblem(size);
         for (int i = 0; i < size; ++i) {
             for (int j = 0; j < size; ++j) {
                 problem->P[i][j] = coefficient();
@@ -131,7 +133,6 @@ std::vector<std::unique_ptr<Problem>> HalfDenseWideProblems(int size, int count)
         for (int j = 0; j < size; ++j) {
             problem->P[size][j] = coefficient();
         }
-        problem->P[size][size + 1] = 1;
         problems.push_back(std::move(problem));
     }
     return problems;
