@@ -1,0 +1,522 @@
+#include "solver/basis_proof.h"
+
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+#include "solver/basis_matrix.h"
+#include "solver/dyadic.h"
+#include "solver/exact_inverse.h"
+#include "solver/exact_tableau.h"
+#include "solver/refined_solve.h"
+#include "solver/rounding_scope.h"
+
+namespace pivora {
+namespace {
+
+ProvenSign SignOf(int sign)
+{
+    return sign < 0 ? ProvenSign::Negative : sign > 0 ? ProvenSign::Positive : ProvenSign::Zero;
+}
+
+// The value lies in (center +- radius) * 2^shift.
+ProvenValue FromInterval(const Dyadic& center, Extended radius, long shift)
+{
+    ProvenValue result{center.Approximation(shift), ProvenSign::Unknown, false};
+    if (!(radius <= LDBL_MAX)) {
+        return result;
+    }
+    if (radius == 0) {
+        result.sign = SignOf(center.Sign());
+        result.correctlyRounded = center.NearestNormal(shift, result.value);
+        return result;
+    }
+    Dyadic lower = center;
+    lower.Add(-radius, 0);
+    Dyadic upper = center;
+    upper.Add(radius, 0);
+    if (lower.Sign() > 0) {
+        result.sign = ProvenSign::Positive;
+    } else if (upper.Sign() < 0) {
+        result.sign = ProvenSign::Negative;
+    }
+    Extended low = 0;
+    Extended high = 0;
+    if (lower.NearestNormal(shift, low) && upper.NearestNormal(shift, high) && low == high) {
+        result.value = low;
+        result.correctlyRounded = true;
+    }
+    return result;
+}
+
+// Correctly rounded only where Rounded is: in the normal range.
+ProvenValue FromExact(const mpq_class& q)
+{
+    const Extended value = Rounded(q);
+    const bool normal = std::isfinite(value) && (q == 0 || std::fabs(value) >= LDBL_MIN);
+    return {value, SignOf(sgn(q)), normal};
+}
+
+bool Decided(const ProvenValue& v)
+{
+    return v.sign != ProvenSign::Unknown && v.correctlyRounded;
+}
+
+// u^T M z = u^T b for every solution; with u^T A >= 0, u_l d_l >= 0 on
+// inequality rows and u^T b < 0 (or all mirrored) no z with x >= 0 and
+// inequality slacks >= 0 exists.
+bool ChecksAsFarkas(const ProblemEquations& M, const Dyadic* u)
+{
+    Dyadic rhs;
+    for (int l = 0; l < M.m(); ++l) {
+        rhs.AddProduct(u[l], M.Rhs(l), 0);
+    }
+    if (rhs.IsZero()) {
+        return false;
+    }
+    const int orientation = rhs.Sign() < 0 ? 1 : -1;
+    for (int l = 0; l < M.m(); ++l) {
+        if (!M.IsEquality(l) && u[l].Sign() * M.Side(l) * orientation < 0) {
+            return false;
+        }
+    }
+    for (int j = 0; j < M.n(); ++j) {
+        Dyadic coefficient;
+        for (int l = 0; l < M.m(); ++l) {
+            coefficient.AddProduct(u[l], M.Entry(l, j), 0);
+        }
+        if (coefficient.Sign() * orientation < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// dx >= 0 keeps every constraint (a_l.dx <= 0 for "<=", >= 0 for ">=",
+// = 0 for "=") and raises the objective in maximising form.
+bool ChecksAsRay(const ProblemEquations& M, const Dyadic* dx)
+{
+    for (int k = 0; k < M.n(); ++k) {
+        if (dx[k].Sign() < 0) {
+            return false;
+        }
+    }
+    for (int l = 0; l < M.m(); ++l) {
+        Dyadic change;
+        for (int k = 0; k < M.n(); ++k) {
+            change.AddProduct(dx[k], M.Entry(l, k), 0);
+        }
+        const bool kept = M.IsEquality(l) ? change.IsZero() : change.Sign() * M.Side(l) <= 0;
+        if (!kept) {
+            return false;
+        }
+    }
+    Dyadic gain;
+    for (int k = 0; k < M.n(); ++k) {
+        gain.AddProduct(dx[k], M.Price(k), 0);
+    }
+    return gain.Sign() > 0;
+}
+
+} // namespace
+
+struct BasisProof::State {
+    TProblem P;
+    ProblemEquations equations;
+    ScaledBasis basis;
+    VerifiedInverse inverse;
+    bool floatProven = false;
+    RefinedSolution primal;
+    RefinedSolution dual;
+    ProvenValue constants[MaxConstraints];
+    ProvenValue objectiveEntries[MaxVariables];
+    ProvenValue objectiveValue;
+    bool exactTried = false;
+    ExactInverse::Outcome exactOutcome = ExactInverse::Outcome::OverBudget;
+    ExactInverse exact;
+    std::vector<Dyadic> dualNumerators;  // (cbar_B K^-1)_j * det
+
+    State(const TProblem& problem, int m, int n) : P(problem), equations(P, m, n) {}
+
+    int m() const { return equations.m(); }
+    int n() const { return equations.n(); }
+
+    // Right-hand sides of the scaled systems.
+    ExactRhs PrimalRhs() const;
+    ExactRhs DualRhs() const;
+    ExactRhs ColumnRhs(int variable) const;
+    ExactRhs UnitRhs(int i) const;
+
+    bool EnsureExact();
+    // sum_j (K^-1)[i][j] w_j, times det: w_j = Entry(j, variable), or b_j
+    // when variable < 0.
+    Dyadic InverseRowTimes(int i, int variable) const;
+    mpq_class OverDeterminant(const Dyadic& numerator) const;
+
+    // The float proof where it decides, else the exact value if affordable.
+    template <class Floating, class Exact>
+    ProvenValue Decide(Floating floating, Exact exactly)
+    {
+        ProvenValue value{0, ProvenSign::Unknown, false};
+        if (floatProven) {
+            value = floating();
+            if (Decided(value)) {
+                return value;
+            }
+        }
+        return EnsureExact() ? FromExact(exactly()) : value;
+    }
+
+    ProvenValue Constant(int i);
+    ProvenValue ObjectiveEntry(int j);
+    ProvenValue ObjectiveValue();
+    ProvenValue RowEntry(const RefinedSolution* row, int i, int j);
+
+    void FloatRowOfInverse(int i, Dyadic* u);
+    void ExactRowOfInverse(int i, Dyadic* u);
+    void FloatDirection(int j, Dyadic* dx);
+    void ExactDirection(int j, Dyadic* dx);
+    bool BasicSolutionFeasible() const;
+};
+
+ExactRhs BasisProof::State::PrimalRhs() const
+{
+    ExactRhs w;
+    for (int i = 0; i < m(); ++i) {
+        w.value[i] = equations.Rhs(i);
+        w.shift[i] = basis.rowShift[i];
+    }
+    return w;
+}
+
+ExactRhs BasisProof::State::DualRhs() const
+{
+    ExactRhs w;
+    for (int j = 0; j < m(); ++j) {
+        w.value[j] = equations.Price(basis.basic[j]);
+        w.shift[j] = basis.columnShift[j];
+    }
+    return w;
+}
+
+ExactRhs BasisProof::State::ColumnRhs(int variable) const
+{
+    ExactRhs w;
+    for (int i = 0; i < m(); ++i) {
+        w.value[i] = equations.Entry(i, variable);
+        w.shift[i] = basis.rowShift[i];
+    }
+    return w;
+}
+
+ExactRhs BasisProof::State::UnitRhs(int i) const
+{
+    ExactRhs w;
+    for (int k = 0; k < m(); ++k) {
+        w.value[k] = k == i ? 1 : 0;
+        w.shift[k] = 0;
+    }
+    return w;
+}
+
+bool BasisProof::State::EnsureExact()
+{
+    if (!exactTried) {
+        exactTried = true;
+        exactOutcome = exact.Compute(basis);
+        if (exactOutcome == ExactInverse::Outcome::Inverted) {
+            dualNumerators.assign(m(), Dyadic());
+            for (int j = 0; j < m(); ++j) {
+                for (int i = 0; i < m(); ++i) {
+                    dualNumerators[j].AddProduct(exact.Adjugate(i, j), equations.Price(basis.basic[i]),
+                                                 exact.Shift(i, j));
+                }
+            }
+        }
+    }
+    return exactOutcome == ExactInverse::Outcome::Inverted;
+}
+
+Dyadic BasisProof::State::InverseRowTimes(int i, int variable) const
+{
+    Dyadic sum;
+    for (int j = 0; j < m(); ++j) {
+        const Extended w = variable < 0 ? equations.Rhs(j) : equations.Entry(j, variable);
+        sum.AddProduct(exact.Adjugate(i, j), w, exact.Shift(i, j));
+    }
+    return sum;
+}
+
+mpq_class BasisProof::State::OverDeterminant(const Dyadic& numerator) const
+{
+    mpq_class q = numerator.Rational() / mpq_class(exact.Determinant());
+    q.canonicalize();
+    return q;
+}
+
+ProvenValue BasisProof::State::Constant(int i)
+{
+    return Decide([&] { return FromInterval(primal.center[i], primal.radius[i], primal.unit + basis.columnShift[i]); },
+                  [&]() -> mpq_class { return OverDeterminant(InverseRowTimes(i, -1)); });
+}
+
+ProvenValue BasisProof::State::ObjectiveEntry(int j)
+{
+    const int variable = basis.nonbasic[j];
+    const auto floating = [&] {
+        Dyadic center(equations.Price(variable), -dual.unit);
+        ProofVector spread;
+        for (int i = 0; i < m(); ++i) {
+            center.AddProduct(dual.center[i], -equations.Entry(i, variable), basis.rowShift[i]);
+            spread[i] = ScaledBound(equations.Entry(i, variable), basis.rowShift[i]);
+        }
+        return FromInterval(center, UpperDot(dual.radius, spread, m()), dual.unit);
+    };
+    const auto exactly = [&]() -> mpq_class {
+        Dyadic numerator;
+        numerator.AddProduct(exact.Determinant(), equations.Price(variable), 0);
+        for (int k = 0; k < m(); ++k) {
+            numerator.AddProduct(dualNumerators[k], -equations.Entry(k, variable), 0);
+        }
+        return OverDeterminant(numerator);
+    };
+    return Decide(floating, exactly);
+}
+
+ProvenValue BasisProof::State::ObjectiveValue()
+{
+    const auto floating = [&] {
+        Dyadic center(equations.PriceConstant(), -primal.unit);
+        ProofVector spread;
+        for (int i = 0; i < m(); ++i) {
+            const Extended price = equations.Price(basis.basic[i]);
+            center.AddProduct(primal.center[i], price, basis.columnShift[i]);
+            spread[i] = ScaledBound(price, basis.columnShift[i]);
+        }
+        return FromInterval(center, UpperDot(primal.radius, spread, m()), primal.unit);
+    };
+    const auto exactly = [&]() -> mpq_class {
+        Dyadic numerator;
+        for (int k = 0; k < m(); ++k) {
+            numerator.AddProduct(dualNumerators[k], equations.Rhs(k), 0);
+        }
+        return OverDeterminant(numerator) + ExactValue(equations.PriceConstant());
+    };
+    return Decide(floating, exactly);
+}
+
+// T[i][j] = -(row i of K^-1) M_j, the row of K^-1 being 2^s_i (row of the
+// scaled inverse) 2^r.
+ProvenValue BasisProof::State::RowEntry(const RefinedSolution* row, int i, int j)
+{
+    const int variable = basis.nonbasic[j];
+    const auto floating = [&] {
+        Dyadic center;
+        ProofVector spread;
+        for (int l = 0; l < m(); ++l) {
+            center.AddProduct(row->center[l], -equations.Entry(l, variable), basis.rowShift[l]);
+            spread[l] = ScaledBound(equations.Entry(l, variable), basis.rowShift[l]);
+        }
+        return FromInterval(center, UpperDot(row->radius, spread, m()), row->unit + basis.columnShift[i]);
+    };
+    const auto exactly = [&]() -> mpq_class { return -OverDeterminant(InverseRowTimes(i, variable)); };
+    return Decide(floating, exactly);
+}
+
+// u proportional to row i of K^-1, by a positive factor: the row of the
+// scaled inverse times 2^r, from the refined solve (its exact center)...
+void BasisProof::State::FloatRowOfInverse(int i, Dyadic* u)
+{
+    RefinedSolution row;
+    RefinedSolve(basis, inverse, true, UnitRhs(i), row);
+    for (int l = 0; l < m(); ++l) {
+        u[l] = Dyadic();
+        u[l].Add(row.center[l], basis.rowShift[l]);
+    }
+}
+
+// ...or from the exact inverse, times |det|.
+void BasisProof::State::ExactRowOfInverse(int i, Dyadic* u)
+{
+    const Extended sign = sgn(exact.Determinant());
+    for (int l = 0; l < m(); ++l) {
+        u[l] = Dyadic();
+        u[l].AddProduct(exact.Adjugate(i, l), sign, exact.Shift(i, l));
+    }
+}
+
+// The change of x when the variable of column j grows: 1 for it, T[i][j]
+// for a basic xk in row i; up to a positive factor.
+void BasisProof::State::FloatDirection(int j, Dyadic* dx)
+{
+    const int variable = basis.nonbasic[j];
+    RefinedSolution column;
+    RefinedSolve(basis, inverse, false, ColumnRhs(variable), column);
+    for (int k = 0; k < n(); ++k) {
+        dx[k] = k == variable ? Dyadic(1, 0) : Dyadic();
+    }
+    for (int i = 0; i < m(); ++i) {
+        if (basis.basic[i] < n()) {
+            dx[basis.basic[i]].Add(column.center[i], column.unit + basis.columnShift[i]);
+            dx[basis.basic[i]].Negate();
+        }
+    }
+}
+
+void BasisProof::State::ExactDirection(int j, Dyadic* dx)
+{
+    const int variable = basis.nonbasic[j];
+    const Extended sign = sgn(exact.Determinant());
+    for (int k = 0; k < n(); ++k) {
+        dx[k] = Dyadic();
+        if (k == variable) {
+            dx[k].AddProduct(mpz_class(abs(exact.Determinant())), 1, 0);
+        }
+    }
+    for (int i = 0; i < m(); ++i) {
+        if (basis.basic[i] < n()) {
+            dx[basis.basic[i]] = InverseRowTimes(i, variable);
+            if (sign > 0) {
+                dx[basis.basic[i]].Negate();
+            }
+        }
+    }
+}
+
+bool BasisProof::State::BasicSolutionFeasible() const
+{
+    for (int i = 0; i < m(); ++i) {
+        const ProvenSign sign = constants[i].sign;
+        const bool feasible = equations.IsEqualitySlack(basis.basic[i])
+                                  ? sign == ProvenSign::Zero
+                                  : sign == ProvenSign::Zero || sign == ProvenSign::Positive;
+        if (!feasible) {
+            return false;
+        }
+    }
+    return true;
+}
+
+BasisProof::BasisProof() = default;
+BasisProof::~BasisProof() = default;
+
+bool BasisProof::Prove(const TProblem& P, int m, int n, const BasisLabels& basis, const int* equalityOfColumn)
+{
+    const ProofEnvironmentScope environment;
+    state_ = std::make_unique<State>(P, m, n);
+    State& s = *state_;
+    if (!s.basis.Build(s.equations, basis, equalityOfColumn)) {
+        return false;
+    }
+    s.floatProven = s.basis.scaledExactly && s.inverse.Compute(s.basis.scaled, m);
+    if (!s.floatProven && !s.EnsureExact()) {
+        return false;
+    }
+    if (s.floatProven) {
+        RefinedSolve(s.basis, s.inverse, false, s.PrimalRhs(), s.primal);
+        RefinedSolve(s.basis, s.inverse, true, s.DualRhs(), s.dual);
+    }
+    for (int i = 0; i < m; ++i) {
+        s.constants[i] = s.Constant(i);
+    }
+    for (int j = 0; j < n; ++j) {
+        s.objectiveEntries[j] = s.ObjectiveEntry(j);
+    }
+    s.objectiveValue = s.ObjectiveValue();
+    return true;
+}
+
+ProvenValue BasisProof::Constant(int i) const
+{
+    return state_->constants[i];
+}
+
+ProvenValue BasisProof::ObjectiveEntry(int j) const
+{
+    return state_->objectiveEntries[j];
+}
+
+ProvenValue BasisProof::ObjectiveValue() const
+{
+    return state_->objectiveValue;
+}
+
+void BasisProof::Column(int j, ProvenValue* entries) const
+{
+    const ProofEnvironmentScope environment;
+    State& s = *state_;
+    const int variable = s.basis.nonbasic[j];
+    RefinedSolution column;
+    if (s.floatProven) {
+        RefinedSolve(s.basis, s.inverse, false, s.ColumnRhs(variable), column);
+    }
+    for (int i = 0; i < s.m(); ++i) {
+        const auto floating = [&] {
+            Dyadic center = column.center[i];
+            center.Negate();
+            return FromInterval(center, column.radius[i], column.unit + s.basis.columnShift[i]);
+        };
+        const auto exactly = [&]() -> mpq_class { return -s.OverDeterminant(s.InverseRowTimes(i, variable)); };
+        entries[i] = s.Decide(floating, exactly);
+    }
+}
+
+void BasisProof::Row(int i, ProvenValue* entries) const
+{
+    const ProofEnvironmentScope environment;
+    State& s = *state_;
+    RefinedSolution row;
+    if (s.floatProven) {
+        RefinedSolve(s.basis, s.inverse, true, s.UnitRhs(i), row);
+    }
+    for (int j = 0; j < s.n(); ++j) {
+        entries[j] = s.RowEntry(&row, i, j);
+    }
+}
+
+bool BasisProof::ProvesInfeasible(int i) const
+{
+    const ProofEnvironmentScope environment;
+    State& s = *state_;
+    Dyadic u[MaxConstraints];
+    if (s.floatProven) {
+        s.FloatRowOfInverse(i, u);
+        if (ChecksAsFarkas(s.equations, u)) {
+            return true;
+        }
+    }
+    if (!s.EnsureExact()) {
+        return false;
+    }
+    s.ExactRowOfInverse(i, u);
+    return ChecksAsFarkas(s.equations, u);
+}
+
+bool BasisProof::ProvesUnbounded(int j) const
+{
+    const ProofEnvironmentScope environment;
+    State& s = *state_;
+    const int variable = s.basis.nonbasic[j];
+    if (s.equations.IsEqualitySlack(variable) || !s.BasicSolutionFeasible()) {
+        return false;
+    }
+    Dyadic dx[MaxVariables];
+    if (s.floatProven) {
+        s.FloatDirection(j, dx);
+        if (ChecksAsRay(s.equations, dx)) {
+            return true;
+        }
+    }
+    if (!s.EnsureExact()) {
+        return false;
+    }
+    s.ExactDirection(j, dx);
+    return ChecksAsRay(s.equations, dx);
+}
+
+bool BasisProof::UsedExactArithmetic() const
+{
+    return state_->exactTried && state_->exactOutcome != ExactInverse::Outcome::OverBudget;
+}
+
+} // namespace pivora

@@ -1,0 +1,190 @@
+#include "solver/refined_solve.h"
+
+#include <cfenv>
+#include <climits>
+#include <cmath>
+
+#include "solver/rounding_scope.h"
+
+namespace pivora {
+namespace {
+
+// Refinement stops once a correction is below 2^-90 of the value it
+// corrects (it then stays inside the error bound, far below half an
+// Extended unit), or after this many corrections.
+constexpr int MaxCorrections = 4;
+constexpr Extended Negligible = 0x1p-90L;
+
+struct Refinement {
+    const ScaledBasis& K;
+    const VerifiedInverse& inverse;
+    bool transposed;
+    int m;
+    Dyadic residual[ProofSize];  // w - S (sum of terms), exactly
+    ProofVector sum;             // the terms added up, to nearest
+
+    Extended Approximate(int i, int j) const { return transposed ? inverse.R[j][i] : inverse.R[i][j]; }
+
+    // out = R x, rounded to nearest.
+    void ApplyInverse(const ProofVector& x, ProofVector& out) const
+    {
+        for (int i = 0; i < m; ++i) {
+            Extended s = 0;
+            for (int j = 0; j < m; ++j) {
+                s += Approximate(i, j) * x[j];
+            }
+            out[i] = s;
+        }
+    }
+
+    // residual -= S term, exactly; the term joins the sum.
+    void Take(const ProofVector& term, RefinedSolution& solution)
+    {
+        for (int i = 0; i < m; ++i) {
+            for (int j = 0; j < m; ++j) {
+                residual[i].AddProduct(K.Entry(i, j, transposed), -term[j], K.Shift(i, j, transposed));
+            }
+            solution.center[i].Add(term[i], 0);
+            sum[i] += term[i];
+        }
+    }
+
+    bool AllFinite(const ProofVector& x) const
+    {
+        for (int i = 0; i < m; ++i) {
+            if (!std::isfinite(x[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool ResidualIsZero() const
+    {
+        for (int i = 0; i < m; ++i) {
+            if (!residual[i].IsZero()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool IsNegligible(const ProofVector& correction) const
+    {
+        for (int i = 0; i < m; ++i) {
+            if (!(std::fabs(correction[i]) <= Negligible * std::fabs(sum[i]))) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+// The exponent that brings the largest |w[i]| near 1; 0 when w is 0.
+long UnitOf(const ExactRhs& w, int m)
+{
+    long unit = LONG_MIN;
+    for (int i = 0; i < m; ++i) {
+        if (w.value[i] != 0) {
+            const long e = std::ilogb(w.value[i]) + w.shift[i];
+            unit = e > unit ? e : unit;
+        }
+    }
+    return unit == LONG_MIN ? 0 : unit;
+}
+
+// Shifts within Extended's reach of ldexp; beyond them the result is 0 or
+// inf anyway.
+int ClampedShift(long shift)
+{
+    return static_cast<int>(shift < -40000 ? -40000 : shift > 40000 ? 40000 : shift);
+}
+
+// radius = |R r| + g ||R r|| / (1 - a), all rounded up, from upper bounds
+// of |r|. Out of line so that no arithmetic crosses the change of mode.
+[[gnu::noinline]] void ErrorBound(const Refinement& refinement, const ProofVector& residualBound,
+                                  ProofVector& radius)
+{
+    const VerifiedInverse& inverse = refinement.inverse;
+    const bool transposed = refinement.transposed;
+    const int m = refinement.m;
+    const Extended contraction = transposed ? inverse.rightNorm : inverse.leftNorm;
+    const Extended* spread = transposed ? inverse.rightColumnSums : inverse.leftRowSums;
+    Extended oneMinusContraction;
+    {
+        const RoundingScope rounding(FE_DOWNWARD);
+        oneMinusContraction = 1 - contraction;
+    }
+    const RoundingScope rounding(FE_UPWARD);
+    ProofVector correction;
+    Extended largest = 0;
+    for (int i = 0; i < m; ++i) {
+        Extended s = 0;
+        for (int j = 0; j < m; ++j) {
+            s += std::fabs(refinement.Approximate(i, j)) * residualBound[j];
+        }
+        correction[i] = s;
+        largest = s > largest || std::isnan(s) ? s : largest;
+    }
+    const Extended errorNorm = largest / oneMinusContraction;
+    for (int i = 0; i < m; ++i) {
+        radius[i] = correction[i] + spread[i] * errorNorm;
+        if (std::isnan(radius[i])) {
+            radius[i] = INFINITY;
+        }
+    }
+}
+
+} // namespace
+
+[[gnu::noinline]] Extended UpperDot(const ProofVector& a, const ProofVector& b, int m)
+{
+    const RoundingScope rounding(FE_UPWARD);
+    Extended sum = 0;
+    for (int i = 0; i < m; ++i) {
+        sum += a[i] * b[i];
+    }
+    return std::isnan(sum) ? INFINITY : sum;
+}
+
+void RefinedSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool transposed, const ExactRhs& w,
+                  RefinedSolution& solution)
+{
+    Refinement refinement{K, inverse, transposed, K.m, {}, {}};
+    const int m = K.m;
+    solution.unit = UnitOf(w, m);
+    ProofVector approximateRhs;
+    for (int i = 0; i < m; ++i) {
+        solution.center[i] = Dyadic();
+        refinement.sum[i] = 0;
+        refinement.residual[i] = Dyadic(w.value[i], w.shift[i] - solution.unit);
+        approximateRhs[i] = std::ldexp(w.value[i], ClampedShift(w.shift[i] - solution.unit));
+    }
+    ProofVector term;
+    refinement.ApplyInverse(approximateRhs, term);
+    if (!refinement.AllFinite(term)) {
+        for (int i = 0; i < m; ++i) {
+            solution.radius[i] = INFINITY;
+        }
+        return;
+    }
+    refinement.Take(term, solution);
+    for (int step = 0; step < MaxCorrections && !refinement.ResidualIsZero(); ++step) {
+        ProofVector residual;
+        for (int i = 0; i < m; ++i) {
+            residual[i] = refinement.residual[i].Approximation();
+        }
+        refinement.ApplyInverse(residual, term);
+        if (!refinement.AllFinite(term) || refinement.IsNegligible(term)) {
+            break;
+        }
+        refinement.Take(term, solution);
+    }
+    ProofVector residualBound;
+    for (int i = 0; i < m; ++i) {
+        residualBound[i] = refinement.residual[i].MagnitudeBound();
+    }
+    ErrorBound(refinement, residualBound, solution.radius);
+}
+
+} // namespace pivora

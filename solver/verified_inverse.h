@@ -1,0 +1,34 @@
+// An approximate inverse R of a square matrix K whose entries are near 1,
+// with rigorous bounds on how far R K and K R are from the identity. Those
+// bounds are what lets a solution computed with R be proven (refined_solve).
+#pragma once
+
+#include "solver/records.h"
+
+namespace pivora {
+
+inline constexpr int ProofSize = MaxConstraints;
+using ProofMatrix = Extended[ProofSize][ProofSize];
+using ProofVector = Extended[ProofSize];
+
+// The proof needs ||I - R K|| < 1; at 1/2 each refinement step gains at
+// least a bit and the error bound stays within twice the last correction.
+inline constexpr Extended MaxContraction = 0.5L;
+
+struct VerifiedInverse {
+    int m = 0;
+    ProofMatrix R;
+    // Rigorous upper bounds: leftRowSums[i] >= sum_j |(I - R K)_ij| and
+    // rightColumnSums[j] >= sum_i |(I - K R)_ij|; the norms are their maxima.
+    ProofVector leftRowSums;
+    ProofVector rightColumnSums;
+    Extended leftNorm = 0;
+    Extended rightNorm = 0;
+
+    // R by LU decomposition with partial pivoting, rounded to nearest, then
+    // the bounds with directed rounding. False when a pivot is 0 or either
+    // norm is not proven below MaxContraction (NaN and inf included).
+    bool Compute(const ProofMatrix& K, int size);
+};
+
+} // namespace pivora
