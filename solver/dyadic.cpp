@@ -13,20 +13,36 @@ constexpr long SignificandBits = 64;
 // Smallest exponent e of a normal Extended 2^e.
 constexpr long MinNormalExponent = 1 - ExponentBias;
 
-mpz_class Product(std::uint64_t a, std::uint64_t b)
+// A read-only big integer over the limbs of an unsigned 128-bit number,
+// with a sign: no allocation.
+class WideInteger {
+public:
+    WideInteger(unsigned __int128 value, bool negative)
+    {
+        limbs_[0] = static_cast<mp_limb_t>(value);
+        limbs_[1] = static_cast<mp_limb_t>(value >> 64);
+        const mp_size_t size = limbs_[1] != 0 ? 2 : limbs_[0] != 0 ? 1 : 0;
+        mpz_roinit_n(z_, limbs_, negative ? -size : size);
+    }
+    mpz_srcptr get() const { return z_; }
+
+private:
+    mp_limb_t limbs_[2];
+    mpz_t z_;
+};
+
+// Scratch integers, kept to spare an allocation per addition: one for
+// aligning a term, one for a product of big and small integers.
+mpz_class& Scratch()
 {
-    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
-    const std::uint64_t words[2] = {static_cast<std::uint64_t>(product), static_cast<std::uint64_t>(product >> 64)};
-    mpz_class z;
-    mpz_import(z.get_mpz_t(), 2, -1, sizeof words[0], 0, 0, words);
-    return z;
+    static thread_local mpz_class scratch;
+    return scratch;
 }
 
-mpz_class Integer(std::uint64_t a)
+mpz_class& ProductScratch()
 {
-    mpz_class z;
-    mpz_import(z.get_mpz_t(), 1, -1, sizeof a, 0, 0, &a);
-    return z;
+    static thread_local mpz_class scratch;
+    return scratch;
 }
 
 // top * 2^k with 2^63 <= top <= 2^64 (top a whole number), rounded up:
@@ -75,41 +91,39 @@ Dyadic::Dyadic(Extended v, long shift)
     Add(v, shift);
 }
 
-void Dyadic::AddScaled(const mpz_class& term, long exponent)
+void Dyadic::AddScaled(mpz_srcptr term, long exponent)
 {
-    if (term == 0) {
+    if (mpz_sgn(term) == 0) {
         return;
     }
     if (N_ == 0) {
-        N_ = term;
+        mpz_set(N_.get_mpz_t(), term);
         exponent_ = exponent;
     } else if (exponent >= exponent_) {
-        mpz_class aligned;
-        mpz_mul_2exp(aligned.get_mpz_t(), term.get_mpz_t(), exponent - exponent_);
+        mpz_class& aligned = Scratch();
+        mpz_mul_2exp(aligned.get_mpz_t(), term, exponent - exponent_);
         N_ += aligned;
     } else {
         mpz_mul_2exp(N_.get_mpz_t(), N_.get_mpz_t(), exponent_ - exponent);
         exponent_ = exponent;
-        N_ += term;
+        mpz_add(N_.get_mpz_t(), N_.get_mpz_t(), term);
     }
 }
 
 void Dyadic::Add(Extended a, long shift)
 {
     const ExtendedParts parts = Split(a);
-    mpz_class term = Integer(parts.significand);
-    AddScaled(parts.negative ? mpz_class(-term) : term, parts.exponent + shift);
+    const WideInteger term(parts.significand, parts.negative);
+    AddScaled(term.get(), parts.exponent + shift);
 }
 
 void Dyadic::AddProduct(Extended a, Extended b, long shift)
 {
     const ExtendedParts pa = Split(a);
     const ExtendedParts pb = Split(b);
-    mpz_class term = Product(pa.significand, pb.significand);
-    if (pa.negative != pb.negative) {
-        term = -term;
-    }
-    AddScaled(term, pa.exponent + pb.exponent + shift);
+    const WideInteger term(static_cast<unsigned __int128>(pa.significand) * pb.significand,
+                           pa.negative != pb.negative);
+    AddScaled(term.get(), pa.exponent + pb.exponent + shift);
 }
 
 void Dyadic::AddProduct(const Dyadic& a, Extended b, long shift)
@@ -120,17 +134,20 @@ void Dyadic::AddProduct(const Dyadic& a, Extended b, long shift)
 void Dyadic::AddProduct(const mpz_class& z, Extended b, long shift)
 {
     const ExtendedParts parts = Split(b);
-    mpz_class term;
+    if (parts.significand == 0) {
+        return;
+    }
+    mpz_class& term = ProductScratch();
     mpz_mul_ui(term.get_mpz_t(), z.get_mpz_t(), parts.significand);
     if (parts.negative) {
-        term = -term;
+        mpz_neg(term.get_mpz_t(), term.get_mpz_t());
     }
-    AddScaled(term, parts.exponent + shift);
+    AddScaled(term.get_mpz_t(), parts.exponent + shift);
 }
 
 void Dyadic::Add(const Dyadic& a, long shift)
 {
-    AddScaled(a.N_, a.exponent_ + shift);
+    AddScaled(a.N_.get_mpz_t(), a.exponent_ + shift);
 }
 
 mpq_class Dyadic::Rational() const

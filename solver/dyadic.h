@@ -45,7 +45,7 @@ public:
     Extended MagnitudeBound() const;
 
 private:
-    void AddScaled(const mpz_class& term, long exponent);
+    void AddScaled(mpz_srcptr term, long exponent);
 
     mpz_class N_ = 0;
     long exponent_ = 0;

@@ -34,8 +34,9 @@ void ExactInverse::Integerize(const ScaledBasis& K)
     }
 }
 
-// Step k multiplies numbers of about k times the entry size; GMP multiplies
-// n limbs in about n^1.6 word operations in the range that matters here.
+// Step k does 2 m (m + k) multiply-divide steps on numbers of about k times
+// the entry size. Measured on this path: about 100 ns for each step on
+// small numbers, plus about 5 L^1.5 ns for L limbs of 64 bits.
 double ExactInverse::EstimatedWork() const
 {
     double bits = 1;
@@ -47,9 +48,9 @@ double ExactInverse::EstimatedWork() const
     double work = 0;
     for (int k = 1; k <= m_; ++k) {
         const double limbs = std::max(1.0, k * (bits + std::log2(k + 1.0)) / 64);
-        work += 2.0 * m_ * (m_ + k) * std::pow(limbs, 1.6);
+        work += 2.0 * m_ * (m_ + k) * (100 + 5 * std::pow(limbs, 1.5));
     }
-    return work * 10;
+    return work;
 }
 
 // Fraction-free Gauss-Jordan on [K_int | I]: after step k every entry is a

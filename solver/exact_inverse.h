@@ -12,8 +12,7 @@
 
 namespace pivora {
 
-// Work is measured in units of about a nanosecond; at this budget a proof
-// stays within a few milliseconds.
+// Work is estimated in nanoseconds: the exact path may take about 5 ms.
 inline constexpr double ExactBudget = 5e6;
 
 class ExactInverse {

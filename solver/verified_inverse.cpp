@@ -42,26 +42,58 @@ bool Decompose(const ProofMatrix& K, int m, ProofMatrix& LU, int* perm)
     return true;
 }
 
-// Column c of K^-1: solves L U x = P e_c.
-void SolveUnitColumn(const ProofMatrix& LU, const int* perm, int m, int c, ProofMatrix& R)
+// row[j] += sum of coefficient[k] B[k][j] over k = first..last-1, in that
+// order, each operation rounded on its own. Four columns at a time, kept in
+// registers, so that the long double additions overlap.
+void AddRowCombination(const Extended* coefficient, const ProofMatrix& B, int first, int last, int m,
+                       Extended* row)
 {
-    Extended x[ProofSize];
-    for (int i = 0; i < m; ++i) {
-        Extended sum = perm[i] == c ? 1 : 0;
-        for (int k = 0; k < i; ++k) {
-            sum -= LU[i][k] * x[k];
+    int j = 0;
+    for (; j + 4 <= m; j += 4) {
+        Extended s0 = row[j];
+        Extended s1 = row[j + 1];
+        Extended s2 = row[j + 2];
+        Extended s3 = row[j + 3];
+        for (int k = first; k < last; ++k) {
+            const Extended c = coefficient[k];
+            s0 += c * B[k][j];
+            s1 += c * B[k][j + 1];
+            s2 += c * B[k][j + 2];
+            s3 += c * B[k][j + 3];
         }
-        x[i] = sum;
+        row[j] = s0;
+        row[j + 1] = s1;
+        row[j + 2] = s2;
+        row[j + 3] = s3;
+    }
+    for (; j < m; ++j) {
+        Extended sum = row[j];
+        for (int k = first; k < last; ++k) {
+            sum += coefficient[k] * B[k][j];
+        }
+        row[j] = sum;
+    }
+}
+
+// R = U^-1 L^-1 P, a row at a time.
+void Invert(const ProofMatrix& LU, const int* perm, int m, ProofMatrix& R)
+{
+    Extended negated[ProofSize];
+    for (int i = 0; i < m; ++i) {
+        for (int j = 0; j < m; ++j) {
+            R[i][j] = perm[i] == j ? 1 : 0;
+            negated[j] = -LU[i][j];
+        }
+        AddRowCombination(negated, R, 0, i, m, R[i]);
     }
     for (int i = m - 1; i >= 0; --i) {
-        Extended sum = x[i];
-        for (int k = i + 1; k < m; ++k) {
-            sum -= LU[i][k] * x[k];
+        for (int j = 0; j < m; ++j) {
+            negated[j] = -LU[i][j];
         }
-        x[i] = sum / LU[i][i];
-    }
-    for (int i = 0; i < m; ++i) {
-        R[i][c] = x[i];
+        AddRowCombination(negated, R, i + 1, m, m, R[i]);
+        for (int j = 0; j < m; ++j) {
+            R[i][j] /= LU[i][i];
+        }
     }
 }
 
@@ -74,14 +106,13 @@ void SolveUnitColumn(const ProofMatrix& LU, const int* perm, int m, int c, Proof
                                         ProofMatrix& out)
 {
     const RoundingScope rounding(mode);
+    Extended negated[ProofSize];
     for (int i = 0; i < m; ++i) {
         for (int j = 0; j < m; ++j) {
-            Extended sum = i == j ? 1 : 0;
-            for (int k = 0; k < m; ++k) {
-                sum += (-A[i][k]) * B[k][j];
-            }
-            out[i][j] = sum;
+            out[i][j] = i == j ? 1 : 0;
+            negated[j] = -A[i][j];
         }
+        AddRowCombination(negated, B, 0, m, m, out[i]);
     }
 }
 
@@ -127,9 +158,7 @@ bool VerifiedInverse::Compute(const ProofMatrix& K, int size)
     if (!Decompose(K, m, LU, perm)) {
         return false;
     }
-    for (int c = 0; c < m; ++c) {
-        SolveUnitColumn(LU, perm, m, c, R);
-    }
+    Invert(LU, perm, m, R);
     leftNorm = ResidualSums(R, K, m, true, leftRowSums);
     rightNorm = ResidualSums(K, R, m, false, rightColumnSums);
     return leftNorm < MaxContraction && rightNorm < MaxContraction;

@@ -86,6 +86,7 @@ int SignOf(ProvenSign sign)
 }
 
 struct Claims {
+    int refused = 0;  // Prove failed: the exact path was over its budget
     int values = 0;
     int signs = 0;
     int rounded = 0;
@@ -158,12 +159,17 @@ ExactOutcome OutcomeOf(const BasisCase& c)
 }
 
 // Every quantity of one case; with `certificates`, also every row and
-// column as a certificate, which must be found where the exact tableau has
-// one when `mustFind`.
+// column as a certificate. With `mustFind` the exact path is affordable:
+// every basis must be proven and every certificate the exact tableau
+// carries found.
 void CheckCase(const BasisCase& c, const ExactTableauOfBasis& t, bool certificates, bool mustFind, Claims& claims)
 {
     BasisProof proof;
-    ASSERT_TRUE(proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn));
+    if (!proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn)) {
+        ASSERT_FALSE(mustFind) << "non-singular basis refused";
+        ++claims.refused;
+        return;
+    }
     for (int i = 0; i < c.m; ++i) {
         ASSERT_TRUE(Holds(proof.Constant(i), t.constants[i], claims)) << "constant of row " << i;
     }
@@ -248,9 +254,10 @@ TEST(BasisProof, ClaimsHoldOnRandomBases)
                 return;
             }
         }
-        std::printf("%-16s %6d values: %6d signs and %6d values proven; %d infeasible rows, %d unbounded columns\n",
-                    NameOf(sweep.kind), claims.values, claims.signs, claims.rounded, claims.infeasibleRows,
-                    claims.unboundedColumns);
+        std::printf("%-16s up to %2d: %3d refused, %6d values: %6d signs and %6d values proven; %d infeasible "
+                    "rows, %d unbounded columns\n",
+                    NameOf(sweep.kind), sweep.largest, claims.refused, claims.values, claims.signs, claims.rounded,
+                    claims.infeasibleRows, claims.unboundedColumns);
         // The claims must be there to be checked: most quantities are proven.
         EXPECT_GT(claims.signs, claims.values / 2);
     }

@@ -1,0 +1,76 @@
+// Time per proof of a random basis (m = n = 10, 25, 50) for each kind of
+// numbers, with how often the exact path ran, how often a basis was refused
+// (singular, or the exact path over its budget) and how often a value of
+// the tableau's constant column or objective row stayed unproven.
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "solver/basis_proof.h"
+#include "tests/solver/random_basis.h"
+
+namespace {
+
+using namespace pivora;
+using namespace pivora::testing;
+
+struct Figures {
+    int proofs = 0;
+    int refused = 0;
+    int exact = 0;
+    int unknownSign = 0;   // proofs with some value of unknown sign
+    int notRounded = 0;    // proofs with some value not proven correctly rounded
+    double milliseconds = 0;
+};
+
+bool Proven(const ProvenValue& v, bool& signKnown)
+{
+    signKnown = signKnown && v.sign != ProvenSign::Unknown;
+    return v.correctlyRounded;
+}
+
+void Measure(const BasisCase& c, Figures& figures)
+{
+    BasisProof proof;
+    const auto start = std::chrono::steady_clock::now();
+    const bool proved = proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn);
+    figures.milliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ++figures.proofs;
+    if (!proved) {
+        ++figures.refused;
+        return;
+    }
+    figures.exact += proof.UsedExactArithmetic();
+    bool signKnown = true;
+    bool rounded = Proven(proof.ObjectiveValue(), signKnown);
+    for (int i = 0; i < c.m; ++i) {
+        rounded = Proven(proof.Constant(i), signKnown) && rounded;
+    }
+    for (int j = 0; j < c.n; ++j) {
+        rounded = Proven(proof.ObjectiveEntry(j), signKnown) && rounded;
+    }
+    figures.unknownSign += !signKnown;
+    figures.notRounded += !rounded;
+}
+
+} // namespace
+
+int main()
+{
+    const NumberKind kinds[] = {NumberKind::SmallIntegers, NumberKind::BinaryScaled, NumberKind::WideRange,
+                                NumberKind::NearLimits};
+    RandomBases random(4711);
+    std::printf("%-16s %4s %8s %10s %8s %6s %8s %8s\n", "numbers", "m=n", "proofs", "ms/proof", "refused", "exact",
+                "sign ?", "round ?");
+    for (const NumberKind kind : kinds) {
+        for (const int size : {10, 25, 50}) {
+            Figures figures;
+            for (int draw = 0; draw < 40; ++draw) {
+                Measure(random.Draw(kind, size, size), figures);
+            }
+            std::printf("%-16s %4d %8d %10.3f %8d %6d %8d %8d\n", NameOf(kind), size, figures.proofs,
+                        figures.milliseconds / figures.proofs, figures.refused, figures.exact, figures.unknownSign,
+                        figures.notRounded);
+        }
+    }
+}
