@@ -1,9 +1,10 @@
 // Time per proof of a random basis (m = n = 10, 25, 50) for each kind of
 // numbers, with how often the exact path ran, how often a basis was refused
 // (singular, or the exact path over its budget) and how often a value of
-// the tableau's constant column or objective row stayed unproven.
-#include <chrono>
+// the tableau's constant column or objective row stayed unproven. Times are
+// the thread's processor time: the machine may be shared.
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include "solver/basis_proof.h"
@@ -29,12 +30,19 @@ bool Proven(const ProvenValue& v, bool& signKnown)
     return v.correctlyRounded;
 }
 
+double ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 void Measure(const BasisCase& c, Figures& figures)
 {
     BasisProof proof;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadMilliseconds();
     const bool proved = proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn);
-    figures.milliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    figures.milliseconds += ThreadMilliseconds() - start;
     ++figures.proofs;
     if (!proved) {
         ++figures.refused;

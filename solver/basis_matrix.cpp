@@ -33,19 +33,35 @@ int ProblemEquations::VariableOf(int label, int equality) const
 
 namespace {
 
-// The exponent of the largest entry of row i (byRows) or column i of K,
-// each entry first scaled by 2^shift of its column; LONG_MIN for a zero line.
-long LargestExponent(const ProofMatrix& K, int m, int line, bool byRows, const long* shift)
+// The exponent of the largest entry of a row (byRows) or a column of K,
+// each entry scaled by 2^(rowShift + columnShift); LONG_MIN for a zero line.
+long LargestExponent(const ProofMatrix& K, int m, int line, bool byRows, const long* rowShift,
+                     const long* columnShift)
 {
     long largest = LONG_MIN;
     for (int k = 0; k < m; ++k) {
-        const Extended v = byRows ? K[line][k] : K[k][line];
-        if (v != 0) {
-            const long e = std::ilogb(v) + (shift ? shift[k] : 0);
+        const int i = byRows ? line : k;
+        const int j = byRows ? k : line;
+        if (K[i][j] != 0) {
+            const long e = std::ilogb(K[i][j]) + rowShift[i] + columnShift[j];
             largest = e > largest ? e : largest;
         }
     }
     return largest;
+}
+
+// Scales every column (or row) so that its largest entry is in [1, 2).
+bool Equilibrate(const ProofMatrix& K, int m, bool byRows, long* rowShift, long* columnShift)
+{
+    long* shift = byRows ? rowShift : columnShift;
+    for (int line = 0; line < m; ++line) {
+        const long e = LargestExponent(K, m, line, byRows, rowShift, columnShift);
+        if (e == LONG_MIN) {
+            return false;
+        }
+        shift[line] -= e;
+    }
+    return true;
 }
 
 } // namespace
@@ -65,19 +81,16 @@ bool ScaledBasis::Build(const ProblemEquations& M, const BasisLabels& basis, con
             K[i][j] = M.Entry(i, basic[j]);
         }
     }
-    for (int j = 0; j < m; ++j) {
-        const long e = LargestExponent(K, m, j, false, nullptr);
-        if (e == LONG_MIN) {
-            return false;
-        }
-        columnShift[j] = -e;
-    }
+    // Columns, rows, then both again: one pass of each leaves a column
+    // whose only entry shares a row with much larger ones far below 1.
     for (int i = 0; i < m; ++i) {
-        const long e = LargestExponent(K, m, i, true, columnShift);
-        if (e == LONG_MIN) {
+        rowShift[i] = 0;
+        columnShift[i] = 0;
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        if (!Equilibrate(K, m, false, rowShift, columnShift) || !Equilibrate(K, m, true, rowShift, columnShift)) {
             return false;
         }
-        rowShift[i] = -e;
     }
     scaledExactly = true;
     for (int i = 0; i < m; ++i) {

@@ -38,8 +38,8 @@ private:
 };
 
 // K[i][j] = M[i][basic[j]]: the columns of the basic variables in the order
-// of the tableau rows. scaled = 2^rowShift K 2^columnShift, with the largest
-// entry of every column and row in [1, 2).
+// of the tableau rows. scaled = 2^rowShift K 2^columnShift, equilibrated:
+// the largest entry of every row in [1, 2), of every column below 2.
 struct ScaledBasis {
     int m = 0;
     int basic[MaxConstraints];

@@ -100,8 +100,9 @@ int ClampedShift(long shift)
     return static_cast<int>(shift < -40000 ? -40000 : shift > 40000 ? 40000 : shift);
 }
 
-// radius = |R r| + g ||R r|| / (1 - a), all rounded up, from upper bounds
-// of |r|. Out of line so that no arithmetic crosses the change of mode.
+// radius = |R r| + (|C| w) ||R r|| / (1 - a), all rounded up, from upper
+// bounds of |r|. Out of line so that no arithmetic crosses the change of
+// mode.
 [[gnu::noinline]] void ErrorBound(const Refinement& refinement, const ProofVector& residualBound,
                                   ProofVector& radius)
 {
@@ -109,7 +110,8 @@ int ClampedShift(long shift)
     const bool transposed = refinement.transposed;
     const int m = refinement.m;
     const Extended contraction = transposed ? inverse.rightNorm : inverse.leftNorm;
-    const Extended* spread = transposed ? inverse.rightColumnSums : inverse.leftRowSums;
+    const Extended* weight = transposed ? inverse.rightWeight : inverse.leftWeight;
+    const Extended* spread = transposed ? inverse.rightSpread : inverse.leftSpread;
     Extended oneMinusContraction;
     {
         const RoundingScope rounding(FE_DOWNWARD);
@@ -124,7 +126,8 @@ int ClampedShift(long shift)
             s += std::fabs(refinement.Approximate(i, j)) * residualBound[j];
         }
         correction[i] = s;
-        largest = s > largest || std::isnan(s) ? s : largest;
+        const Extended weighted = s / weight[i];
+        largest = weighted > largest || std::isnan(weighted) ? weighted : largest;
     }
     const Extended errorNorm = largest / oneMinusContraction;
     for (int i = 0; i < m; ++i) {

@@ -1,8 +1,9 @@
 // Proven solutions of S v = w, S the scaled basis matrix or its transpose,
 // by iterative refinement with exact residuals. With R an approximate
 // inverse of S and C = I - R S, the error e = v* - v of any v satisfies
-// e = R r + C e for the exact residual r = w - S v; so with a >= ||C||,
-//   ||e|| <= ||R r|| / (1 - a)   and   |e| <= |R r| + (|C| 1) ||e||,
+// e = R r + C e for the exact residual r = w - S v; so in the weighted
+// maximum norm ||x|| = max_i |x_i| / w_i, with a >= ||C||,
+//   ||e|| <= ||R r|| / (1 - a)   and   |e| <= |R r| + (|C| w) ||e||,
 // and every quantity on the right is bounded above by rounding upward.
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "solver/verified_inverse.h"
 
 #include <cfenv>
+#include <cfloat>
 #include <cmath>
 #include <utility>
 
@@ -116,36 +117,90 @@ void Invert(const ProofMatrix& LU, const int* perm, int m, ProofMatrix& R)
     }
 }
 
-// Upper bounds of the row sums (or column sums) of |I - A B|, given its
-// entrywise lower and upper bounds; the maximum is the norm bound.
-[[gnu::noinline]] Extended AbsoluteSums(const ProofMatrix& lower, const ProofMatrix& upper, int m, bool byRows,
-                                        ProofVector& sums)
+// |I - A B| entrywise from its lower and upper bounds (exact: only
+// magnitudes are compared). NaN stays, to fail every test later.
+void Magnitudes(const ProofMatrix& lower, const ProofMatrix& upper, int m, ProofMatrix& magnitude)
+{
+    for (int i = 0; i < m; ++i) {
+        for (int j = 0; j < m; ++j) {
+            const Extended below = std::fabs(lower[i][j]);
+            const Extended above = std::fabs(upper[i][j]);
+            magnitude[i][j] = (below > above || std::isnan(below)) ? below : above;
+        }
+    }
+}
+
+// spread = |C| w (C = the magnitude matrix, or its transpose) and the norm
+// max spread_i / w_i, rounded up; inf for a weight that is not positive and
+// finite, and NaN kept, so that the norm fails its test.
+[[gnu::noinline]] Extended WeightedNorm(const ProofMatrix& magnitude, int m, bool transposed,
+                                        const ProofVector& weight, ProofVector& spread)
 {
     const RoundingScope rounding(FE_UPWARD);
     Extended norm = 0;
-    for (int a = 0; a < m; ++a) {
-        Extended sum = 0;
-        for (int b = 0; b < m; ++b) {
-            const int i = byRows ? a : b;
-            const int j = byRows ? b : a;
-            const Extended below = std::fabs(lower[i][j]);
-            const Extended above = std::fabs(upper[i][j]);
-            sum += (below > above || std::isnan(below)) ? below : above;
+    for (int i = 0; i < m; ++i) {
+        if (!(weight[i] > 0 && weight[i] <= LDBL_MAX)) {
+            return INFINITY;
         }
-        sums[a] = sum;
-        // NaN stays the norm: it must fail the test below.
-        norm = (sum > norm || std::isnan(sum)) ? sum : norm;
+    }
+    for (int i = 0; i < m; ++i) {
+        Extended sum = 0;
+        for (int j = 0; j < m; ++j) {
+            sum += (transposed ? magnitude[j][i] : magnitude[i][j]) * weight[j];
+        }
+        spread[i] = sum;
+        const Extended ratio = sum / weight[i];
+        norm = (ratio > norm || std::isnan(ratio)) ? ratio : norm;
     }
     return norm;
 }
 
-Extended ResidualSums(const ProofMatrix& A, const ProofMatrix& B, int m, bool byRows, ProofVector& sums)
+// Weights for the norm of the iteration matrix: all 1, or the sums of |R|
+// along rows (left) or columns (right). When K is K_0 times a diagonal
+// scaling S that the equilibration missed, the iteration matrix is about
+// S^-1 F S with F small; the row sums of |R| are about S^-1 and make its
+// weighted norm that of F.
+void InverseSums(const ProofMatrix& R, int m, bool byColumns, ProofVector& sums)
+{
+    for (int a = 0; a < m; ++a) {
+        Extended sum = 0;
+        for (int b = 0; b < m; ++b) {
+            sum += std::fabs(byColumns ? R[b][a] : R[a][b]);
+        }
+        sums[a] = sum;
+    }
+}
+
+// The smaller of the two weighted norms of C (left) or C^T (right), with
+// its weights and spread.
+Extended BestNorm(const ProofMatrix& magnitude, const ProofMatrix& R, int m, bool right, ProofVector& weight,
+                  ProofVector& spread)
+{
+    ProofVector otherWeight;
+    ProofVector otherSpread;
+    for (int i = 0; i < m; ++i) {
+        weight[i] = 1;
+    }
+    InverseSums(R, m, right, otherWeight);
+    const Extended norm = WeightedNorm(magnitude, m, right, weight, spread);
+    const Extended otherNorm = WeightedNorm(magnitude, m, right, otherWeight, otherSpread);
+    if (!(otherNorm < norm) || std::isnan(norm)) {
+        return std::isnan(norm) ? otherNorm : norm;
+    }
+    for (int i = 0; i < m; ++i) {
+        weight[i] = otherWeight[i];
+        spread[i] = otherSpread[i];
+    }
+    return otherNorm;
+}
+
+void ResidualMagnitudes(const ProofMatrix& A, const ProofMatrix& B, int m, ProofMatrix& magnitude)
 {
     ProofMatrix lower;
     ProofMatrix upper;
     DirectedResidual(A, B, m, FE_DOWNWARD, lower);
     DirectedResidual(A, B, m, FE_UPWARD, upper);
-    return AbsoluteSums(lower, upper, m, byRows, sums);
+    Magnitudes(lower, upper, m, magnitude);
 }
 
 } // namespace
@@ -159,8 +214,11 @@ bool VerifiedInverse::Compute(const ProofMatrix& K, int size)
         return false;
     }
     Invert(LU, perm, m, R);
-    leftNorm = ResidualSums(R, K, m, true, leftRowSums);
-    rightNorm = ResidualSums(K, R, m, false, rightColumnSums);
+    ProofMatrix magnitude;
+    ResidualMagnitudes(R, K, m, magnitude);
+    leftNorm = BestNorm(magnitude, R, m, false, leftWeight, leftSpread);
+    ResidualMagnitudes(K, R, m, magnitude);
+    rightNorm = BestNorm(magnitude, R, m, true, rightWeight, rightSpread);
     return leftNorm < MaxContraction && rightNorm < MaxContraction;
 }
 

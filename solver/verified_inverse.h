@@ -18,11 +18,16 @@ inline constexpr Extended MaxContraction = 0.5L;
 struct VerifiedInverse {
     int m = 0;
     ProofMatrix R;
-    // Rigorous upper bounds: leftRowSums[i] >= sum_j |(I - R K)_ij| and
-    // rightColumnSums[j] >= sum_i |(I - K R)_ij|; the norms are their maxima.
-    ProofVector leftRowSums;
-    ProofVector rightColumnSums;
+    // For C = I - R K (left, the iteration matrix of solving with K) and
+    // C = (I - K R)^T (right, of solving with K^T), with positive weights w:
+    // spread >= |C| w and norm >= max_i spread_i / w_i, rigorously (rounded
+    // up). The norm is that of C in the weighted maximum norm
+    // max_i |v_i| / w_i; the weights are whatever made it smallest.
+    ProofVector leftWeight;
+    ProofVector leftSpread;
     Extended leftNorm = 0;
+    ProofVector rightWeight;
+    ProofVector rightSpread;
     Extended rightNorm = 0;
 
     // R by LU decomposition with partial pivoting, rounded to nearest, then
