@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 
+#include "solver/dyadic.h"
+
 namespace pivora {
 
 ProblemEquations::ProblemEquations(const TProblem& P, int m, int n)
@@ -43,7 +45,7 @@ long LargestExponent(const ProofMatrix& K, int m, int line, bool byRows, const l
         const int i = byRows ? line : k;
         const int j = byRows ? k : line;
         if (K[i][j] != 0) {
-            const long e = std::ilogb(K[i][j]) + rowShift[i] + columnShift[j];
+            const long e = ExponentOf(K[i][j]) + rowShift[i] + columnShift[j];
             largest = e > largest ? e : largest;
         }
     }
@@ -95,9 +97,9 @@ bool ScaledBasis::Build(const ProblemEquations& M, const BasisLabels& basis, con
     scaledExactly = true;
     for (int i = 0; i < m; ++i) {
         for (int j = 0; j < m; ++j) {
-            const int shift = static_cast<int>(rowShift[i] + columnShift[j]);
-            scaled[i][j] = std::ldexp(K[i][j], shift);
-            scaledExactly = scaledExactly && std::ldexp(scaled[i][j], -shift) == K[i][j];
+            const long shift = rowShift[i] + columnShift[j];
+            scaled[i][j] = TimesPowerOfTwo(K[i][j], shift);
+            scaledExactly = scaledExactly && TimesPowerOfTwo(scaled[i][j], -shift) == K[i][j];
         }
     }
     return true;

@@ -55,10 +55,34 @@ Extended BoundOf(Extended top, long k)
     if (SignificandBits - 1 + k > ExponentBias) {
         return std::numeric_limits<Extended>::infinity();
     }
-    return std::ldexp(top, static_cast<int>(k));
+    return TimesPowerOfTwo(top, k);
 }
 
 } // namespace
+
+Extended TimesPowerOfTwo(Extended v, long shift)
+{
+    unsigned char bytes[sizeof(Extended)];
+    std::memcpy(bytes, &v, sizeof bytes);
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
+    const long biased = signAndExponent & 0x7fff;
+    const long scaled = biased + shift;
+    if (biased == 0 || biased == 0x7fff || scaled <= 0 || scaled >= 0x7fff) {
+        const long clamped = shift < -40000 ? -40000 : shift > 40000 ? 40000 : shift;
+        return std::ldexp(v, static_cast<int>(clamped));
+    }
+    signAndExponent = static_cast<std::uint16_t>((signAndExponent & 0x8000) | scaled);
+    std::memcpy(bytes + 8, &signAndExponent, sizeof signAndExponent);
+    std::memcpy(&v, bytes, sizeof bytes);
+    return v;
+}
+
+long ExponentOf(Extended v)
+{
+    const ExtendedParts parts = Split(v);
+    return parts.exponent + (SignificandBits - 1) - __builtin_clzll(parts.significand);
+}
 
 ExtendedParts Split(Extended v)
 {
@@ -188,7 +212,7 @@ bool Dyadic::NearestNormal(long shift, Extended& rounded) const
     if (SignificandBits - 1 + k < MinNormalExponent || topExponent > ExponentBias) {
         return false;
     }
-    const Extended magnitudeRounded = std::ldexp(significand, static_cast<int>(k));
+    const Extended magnitudeRounded = TimesPowerOfTwo(significand, k);
     rounded = N_ < 0 ? -magnitudeRounded : magnitudeRounded;
     return true;
 }
@@ -203,10 +227,7 @@ Extended Dyadic::Approximation(long shift) const
     mpz_class top;
     mpz_tdiv_q_2exp(top.get_mpz_t(), magnitude.get_mpz_t(), bits > SignificandBits ? bits - SignificandBits : 0);
     const long k = exponent_ + shift + (bits > SignificandBits ? bits - SignificandBits : 0);
-    const Extended scaled = k > 40000    ? std::numeric_limits<Extended>::infinity()
-                            : k < -40000 ? 0
-                                         : std::ldexp(static_cast<Extended>(mpz_get_ui(top.get_mpz_t())),
-                                                      static_cast<int>(k));
+    const Extended scaled = TimesPowerOfTwo(static_cast<Extended>(mpz_get_ui(top.get_mpz_t())), k);
     return N_ < 0 ? -scaled : scaled;
 }
 

@@ -60,6 +60,13 @@ struct ExtendedParts {
 };
 ExtendedParts Split(Extended v);
 
+// v * 2^shift as ldexp gives it (0 or inf beyond the range), by moving the
+// exponent where the result is a normal number.
+Extended TimesPowerOfTwo(Extended v, long shift);
+
+// The exponent e of a finite non-zero v: 2^e <= |v| < 2^(e+1).
+long ExponentOf(Extended v);
+
 // |v| * 2^shift rounded up to an Extended: exact in the normal range, the
 // smallest normal Extended below it, inf above it.
 Extended ScaledBound(Extended v, long shift);

@@ -86,18 +86,11 @@ long UnitOf(const ExactRhs& w, int m)
     long unit = LONG_MIN;
     for (int i = 0; i < m; ++i) {
         if (w.value[i] != 0) {
-            const long e = std::ilogb(w.value[i]) + w.shift[i];
+            const long e = ExponentOf(w.value[i]) + w.shift[i];
             unit = e > unit ? e : unit;
         }
     }
     return unit == LONG_MIN ? 0 : unit;
-}
-
-// Shifts within Extended's reach of ldexp; beyond them the result is 0 or
-// inf anyway.
-int ClampedShift(long shift)
-{
-    return static_cast<int>(shift < -40000 ? -40000 : shift > 40000 ? 40000 : shift);
 }
 
 // radius = |R r| + (|C| w) ||R r|| / (1 - a), all rounded up, from upper
@@ -161,7 +154,7 @@ void RefinedSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool tra
         solution.center[i] = Dyadic();
         refinement.sum[i] = 0;
         refinement.residual[i] = Dyadic(w.value[i], w.shift[i] - solution.unit);
-        approximateRhs[i] = std::ldexp(w.value[i], ClampedShift(w.shift[i] - solution.unit));
+        approximateRhs[i] = TimesPowerOfTwo(w.value[i], w.shift[i] - solution.unit);
     }
     ProofVector term;
     refinement.ApplyInverse(approximateRhs, term);
