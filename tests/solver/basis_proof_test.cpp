@@ -5,6 +5,7 @@
 // certificates that the basis really carries are found.
 #include <cfenv>
 #include <cfloat>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 
 #include "solver/basis_proof.h"
 #include "solver/exact_tableau.h"
+#include "solver/run_certificate.h"
 #include "tests/proof/exact_basis.h"
 #include "tests/solver/exact_lp.h"
 #include "tests/solver/random_basis.h"
@@ -209,6 +211,257 @@ void CheckCase(const BasisCase& c, const ExactTableauOfBasis& t, bool certificat
             ASSERT_EQ(OutcomeOf(c), ExactOutcome::Unbounded) << "column " << k;
         } else if (mustFind) {
             ASSERT_FALSE(ColumnProvesUnbounded(t, k)) << "column " << k << " not found";
+        }
+    }
+}
+
+// Maximise 3 x1 + 5 x2 subject to x1 <= 4, 2 x2 <= 12, 3 x1 + 2 x2 <= 18, at
+// its optimum: rows y1, x2, x1; columns y3, y2. Its tableau is
+// (1/3, -1/3 | 2), (0, -1/2 | 6), (-1/3, 1/3 | 2), objective (-1, -3/2 | 36).
+LinearProgram WorkedExample()
+{
+    return {{{{1, 0}, Le, 4}, {{0, 2}, Le, 12}, {{3, 2}, Le, 18}}, {3, 5}, Max};
+}
+
+BasisCase CaseOf(const LinearProgram& lp, std::initializer_list<int> rows, std::initializer_list<int> columns)
+{
+    BasisCase c;
+    c.P = lp.Matrix();
+    c.m = lp.m();
+    c.n = lp.n();
+    std::copy(rows.begin(), rows.end(), c.basis.rowLabel);
+    std::copy(columns.begin(), columns.end(), c.basis.columnLabel);
+    return c;
+}
+
+::testing::AssertionResult IsExact(const ProvenValue& v, Extended expected)
+{
+    const ProvenSign sign = expected < 0 ? ProvenSign::Negative : expected > 0 ? ProvenSign::Positive : ProvenSign::Zero;
+    if (v.correctlyRounded && v.sign == sign && v.value == expected) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << Text(v.value) << " (sign " << static_cast<int>(v.sign) << ", rounded "
+                                         << v.correctlyRounded << ") for " << Text(expected);
+}
+
+TEST(BasisProof, ProvesTheTableauOfAKnownOptimum)
+{
+    const BasisCase c = CaseOf(WorkedExample(), {-1, 2, 1}, {-3, -2});
+    BasisProof proof;
+    ASSERT_TRUE(proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn));
+    EXPECT_TRUE(IsExact(proof.Constant(0), 2));
+    EXPECT_TRUE(IsExact(proof.Constant(1), 6));
+    EXPECT_TRUE(IsExact(proof.Constant(2), 2));
+    EXPECT_TRUE(IsExact(proof.ObjectiveEntry(0), -1));
+    EXPECT_TRUE(IsExact(proof.ObjectiveEntry(1), -1.5L));
+    EXPECT_TRUE(IsExact(proof.ObjectiveValue(), 36));
+    ProvenValue column[3];
+    proof.Column(0, column);
+    EXPECT_TRUE(IsExact(column[0], 1 / 3.0L));
+    EXPECT_TRUE(IsExact(column[1], 0));
+    EXPECT_TRUE(IsExact(column[2], -1 / 3.0L));
+    ProvenValue row[2];
+    proof.Row(2, row);
+    EXPECT_TRUE(IsExact(row[0], -1 / 3.0L));
+    EXPECT_TRUE(IsExact(row[1], 1 / 3.0L));
+    for (int i = 0; i < c.m; ++i) {
+        EXPECT_FALSE(proof.ProvesInfeasible(i)) << "row " << i;
+    }
+    for (int j = 0; j < c.n; ++j) {
+        EXPECT_FALSE(proof.ProvesUnbounded(j)) << "column " << j;
+    }
+}
+
+TEST(BasisProof, ObjectiveValueCarriesTheConstantTermAndTheSense)
+{
+    LinearProgram lp = WorkedExample();
+    lp.constant = 10;
+    BasisProof proof;
+    BasisCase c = CaseOf(lp, {-1, 2, 1}, {-3, -2});
+    ASSERT_TRUE(proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn));
+    EXPECT_TRUE(IsExact(proof.ObjectiveValue(), 46));
+    // Minimising the negated objective: the same maximising form.
+    lp.c = {-3, -5};
+    lp.constant = -10;
+    lp.sense = Min;
+    c = CaseOf(lp, {-1, 2, 1}, {-3, -2});
+    ASSERT_TRUE(proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn));
+    EXPECT_TRUE(IsExact(proof.ObjectiveValue(), 46));
+    EXPECT_TRUE(IsExact(proof.ObjectiveEntry(1), -1.5L));
+}
+
+// Hilbert's matrix of order 30 (1 / (i + j + 1), rounded): condition about
+// 1e44, far beyond long double, and too large for the exact budget.
+BasisCase Hilbert(int m)
+{
+    BasisCase c;
+    c.m = m;
+    c.n = m;
+    for (int i = 0; i < m; ++i) {
+        for (int j = 0; j < m; ++j) {
+            c.P[i][j] = 1.0L / (i + j + 1);
+        }
+        c.P[i][m] = 1;
+        c.P[i][m + 1] = Le;
+        c.basis.rowLabel[i] = i + 1;
+        c.basis.columnLabel[i] = -(i + 1);
+    }
+    c.P[m][m + 1] = Max;
+    return c;
+}
+
+TEST(BasisProof, RefusesSingularAndHopelessBases)
+{
+    const LinearProgram lp = WorkedExample();
+    struct Refused {
+        const char* why;
+        BasisCase c;
+    };
+    const LinearProgram zeroColumn{{{{0, 1}, Le, 1}, {{0, 1}, Le, 2}}, {1, 1}, Max};
+    const Refused cases[] = {
+        {"x1 twice", CaseOf(lp, {1, 2, 1}, {-3, -2})},
+        {"dependent columns", CaseOf(LinearProgram{{{{1, 2}, Le, 4}, {{2, 4}, Le, 12}}, {3, 5}, Max}, {1, 2}, {-1, -2})},
+        {"zero column", CaseOf(zeroColumn, {1, -2}, {2, -1})},
+        {"ill-conditioned", Hilbert(30)},
+    };
+    for (const Refused& r : cases) {
+        BasisProof proof;
+        EXPECT_FALSE(proof.Prove(r.c.P, r.c.m, r.c.n, r.c.basis, r.c.equalityOfColumn)) << r.why;
+    }
+    // Order 14 (condition about 1e19) is beyond floating point too, but the
+    // exact path affords it.
+    const BasisCase small = Hilbert(14);
+    const std::unique_ptr<ExactTableauOfBasis> t = Reference(small);
+    BasisProof proof;
+    ASSERT_TRUE(proof.Prove(small.P, small.m, small.n, small.basis, small.equalityOfColumn));
+    EXPECT_TRUE(proof.UsedExactArithmetic());
+    for (int i = 0; i < small.m; ++i) {
+        EXPECT_TRUE(IsExact(proof.Constant(i), Rounded(t->constants[i]))) << "row " << i;
+    }
+}
+
+// Problems whose run ends infeasible or unbounded. Where the basis the run
+// ends on carries the certificate exactly, the proof finds it; a run in
+// floating point may also end on a basis that only nearly does, and then
+// whatever the proof accepts must still be true of the problem.
+struct Ending {
+    const char* what;
+    LinearProgram lp;
+    int NSol;
+};
+
+const Ending Endings[] = {
+    {"contradicting equalities", {{{{1, 1}, Eq, 2}, {{1, 1}, Eq, 3}}, {1, 1}, Max}, 0},
+    {"zero row with negative side", {{{{0, 0}, Le, -1}}, {1, 1}, Max}, 0},
+    {"opposite >= rows", {{{{1, -1}, Ge, 1}, {{-1, 1}, Ge, 1}}, {1, 1}, Max}, 0},
+    {"no limiting row", {{{{-1, 1}, Le, 1}}, {1, 0}, Max}, -1},
+    {"unbounded after phase 1", {{{{1, -1}, Ge, 1}, {{-1, 1}, Le, 3}}, {1, 1}, Max}, -1},
+};
+
+// Whether the run's basis carries its certificate exactly.
+bool ExpectCertificateOfRun(const LinearProgram& lp, int expectedNSol)
+{
+    const TProblem P = lp.Matrix();
+    auto S = std::make_unique<TSolutions>();
+    auto certificate = std::make_unique<RunCertificate>();
+    int NSol = 99;
+    RunSimplexWithCertificate(P, lp.m(), lp.n(), *S, NSol, *certificate);
+    if (expectedNSol != 99) {
+        EXPECT_EQ(NSol, expectedNSol);
+    }
+    if (NSol > 0) {
+        return false;
+    }
+    BasisCase c;
+    c.P = P;
+    c.m = lp.m();
+    c.n = lp.n();
+    c.basis = certificate->finalBasis;
+    std::copy(certificate->equalityOfColumn, certificate->equalityOfColumn + c.n, c.equalityOfColumn);
+    const std::unique_ptr<ExactTableauOfBasis> t = Reference(c);
+    BasisProof proof;
+    EXPECT_EQ(proof.Prove(P, c.m, c.n, c.basis, c.equalityOfColumn), !t->singular);
+    if (t->singular) {
+        return false;
+    }
+    const bool carried = NSol == 0 ? RowProvesInfeasible(*t, certificate->provingRow)
+                                   : ColumnProvesUnbounded(*t, certificate->provingColumn);
+    const bool found = NSol == 0 ? proof.ProvesInfeasible(certificate->provingRow)
+                                 : proof.ProvesUnbounded(certificate->provingColumn);
+    if (carried) {
+        EXPECT_TRUE(found) << "NSol " << NSol;
+    } else if (found) {
+        EXPECT_EQ(SolveExactly(lp).outcome, NSol == 0 ? ExactOutcome::Infeasible : ExactOutcome::Unbounded);
+    }
+    return carried;
+}
+
+TEST(BasisProof, FindsTheCertificateARunEndsOn)
+{
+    for (const Ending& e : Endings) {
+        SCOPED_TRACE(e.what);
+        EXPECT_TRUE(ExpectCertificateOfRun(e.lp, e.NSol));
+    }
+    RandomBases random(99);
+    int carried = 0;
+    for (int draw = 0; draw < 400; ++draw) {
+        const BasisCase c = random.Draw(draw % 2 ? NumberKind::SmallIntegers : NumberKind::BinaryScaled,
+                                        random.Uniform(1, 8), random.Uniform(1, 8));
+        SCOPED_TRACE("draw " + std::to_string(draw));
+        carried += ExpectCertificateOfRun(ProgramOf(c), 99);
+    }
+    EXPECT_GT(carried, 100) << "too few runs ended infeasible or unbounded to test anything";
+}
+
+// Runs every query of a proof; their results, bit for bit.
+std::vector<Extended> Everything(const BasisCase& c)
+{
+    BasisProof proof;
+    std::vector<Extended> results{static_cast<Extended>(proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn))};
+    const auto add = [&](const ProvenValue& v) {
+        results.insert(results.end(), {v.value, static_cast<Extended>(v.sign), static_cast<Extended>(v.correctlyRounded)});
+    };
+    if (results[0] == 0) {
+        return results;
+    }
+    for (int i = 0; i < c.m; ++i) {
+        add(proof.Constant(i));
+        results.push_back(proof.ProvesInfeasible(i));
+    }
+    for (int j = 0; j < c.n; ++j) {
+        add(proof.ObjectiveEntry(j));
+        results.push_back(proof.ProvesUnbounded(j));
+    }
+    add(proof.ObjectiveValue());
+    ProvenValue entries[MaxConstraints];
+    proof.Column(0, entries);
+    std::for_each(entries, entries + c.m, add);
+    proof.Row(0, entries);
+    std::for_each(entries, entries + c.n, add);
+    return results;
+}
+
+TEST(BasisProof, LeavesTheFloatingPointEnvironmentAsFound)
+{
+    RandomBases random(5);
+    for (const NumberKind kind : {NumberKind::BinaryScaled, NumberKind::WideRange, NumberKind::NearLimits}) {
+        const BasisCase c = random.Draw(kind, 12, 12);
+        const std::vector<Extended> nearest = Everything(c);
+        for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+            std::feclearexcept(FE_ALL_EXCEPT);
+            std::feraiseexcept(FE_INEXACT | FE_UNDERFLOW);
+            ASSERT_EQ(std::fesetround(mode), 0);
+            const std::vector<Extended> results = Everything(c);
+            const int mode_after = std::fegetround();
+            const int flags = std::fetestexcept(FE_ALL_EXCEPT);
+            std::fesetround(FE_TONEAREST);
+            std::feclearexcept(FE_ALL_EXCEPT);
+            EXPECT_EQ(mode_after, mode) << NameOf(kind);
+            EXPECT_EQ(flags, FE_INEXACT | FE_UNDERFLOW) << NameOf(kind);
+            ASSERT_EQ(results.size(), nearest.size());
+            for (size_t k = 0; k < results.size(); ++k) {
+                EXPECT_TRUE(SameBits(results[k], nearest[k])) << NameOf(kind) << ", result " << k;
+            }
         }
     }
 }
