@@ -105,7 +105,7 @@ long UnitOf(const ExactRhs& w, int m)
     const Extended contraction = transposed ? inverse.rightNorm : inverse.leftNorm;
     const Extended* weight = transposed ? inverse.rightWeight : inverse.leftWeight;
     const Extended* spread = transposed ? inverse.rightSpread : inverse.leftSpread;
-    Extended oneMinusContraction;
+    volatile Extended oneMinusContraction;
     {
         const RoundingScope rounding(FE_DOWNWARD);
         oneMinusContraction = 1 - contraction;
@@ -135,12 +135,16 @@ long UnitOf(const ExactRhs& w, int m)
 
 [[gnu::noinline]] Extended UpperDot(const ProofVector& a, const ProofVector& b, int m)
 {
-    const RoundingScope rounding(FE_UPWARD);
-    Extended sum = 0;
-    for (int i = 0; i < m; ++i) {
-        sum += a[i] * b[i];
+    volatile Extended bound;
+    {
+        const RoundingScope rounding(FE_UPWARD);
+        Extended sum = 0;
+        for (int i = 0; i < m; ++i) {
+            sum += a[i] * b[i];
+        }
+        bound = std::isnan(sum) ? INFINITY : sum;
     }
-    return std::isnan(sum) ? INFINITY : sum;
+    return bound;
 }
 
 void RefinedSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool transposed, const ExactRhs& w,

@@ -27,7 +27,10 @@ private:
 
 // Rounds every operation of the scope in one direction (FE_UPWARD or
 // FE_DOWNWARD), for both SSE and the x87 unit that long double uses; back to
-// the previous mode at its end.
+// the previous mode at its end. The compiler may move arithmetic whose
+// result stays in a register across the change of mode: a result must leave
+// the scope through memory that the mode change could touch (an output
+// parameter) or a volatile variable.
 class RoundingScope {
 public:
     explicit RoundingScope(int mode) : previous_(std::fegetround()) { std::fesetround(mode); }

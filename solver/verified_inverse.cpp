@@ -136,23 +136,27 @@ void Magnitudes(const ProofMatrix& lower, const ProofMatrix& upper, int m, Proof
 [[gnu::noinline]] Extended WeightedNorm(const ProofMatrix& magnitude, int m, bool transposed,
                                         const ProofVector& weight, ProofVector& spread)
 {
-    const RoundingScope rounding(FE_UPWARD);
-    Extended norm = 0;
     for (int i = 0; i < m; ++i) {
         if (!(weight[i] > 0 && weight[i] <= LDBL_MAX)) {
             return INFINITY;
         }
     }
-    for (int i = 0; i < m; ++i) {
-        Extended sum = 0;
-        for (int j = 0; j < m; ++j) {
-            sum += (transposed ? magnitude[j][i] : magnitude[i][j]) * weight[j];
+    volatile Extended bound;
+    {
+        const RoundingScope rounding(FE_UPWARD);
+        Extended norm = 0;
+        for (int i = 0; i < m; ++i) {
+            Extended sum = 0;
+            for (int j = 0; j < m; ++j) {
+                sum += (transposed ? magnitude[j][i] : magnitude[i][j]) * weight[j];
+            }
+            spread[i] = sum;
+            const Extended ratio = sum / weight[i];
+            norm = (ratio > norm || std::isnan(ratio)) ? ratio : norm;
         }
-        spread[i] = sum;
-        const Extended ratio = sum / weight[i];
-        norm = (ratio > norm || std::isnan(ratio)) ? ratio : norm;
+        bound = norm;
     }
-    return norm;
+    return bound;
 }
 
 // Weights for the norm of the iteration matrix: all 1, or the sums of |R|
