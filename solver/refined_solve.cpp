@@ -93,18 +93,29 @@ long UnitOf(const ExactRhs& w, int m)
     return unit == LONG_MIN ? 0 : unit;
 }
 
+// Weights shaped like the solution itself, so that the bound of each
+// component is relative to its own size: |sum|, with 0 replaced by the
+// smallest other magnitude (1 when all are 0).
+void SolutionWeights(const Refinement& refinement, ProofVector& weight)
+{
+    Extended smallest = 0;
+    for (int i = 0; i < refinement.m; ++i) {
+        const Extended size = std::fabs(refinement.sum[i]);
+        smallest = size != 0 && (smallest == 0 || size < smallest) ? size : smallest;
+    }
+    for (int i = 0; i < refinement.m; ++i) {
+        const Extended size = std::fabs(refinement.sum[i]);
+        weight[i] = size != 0 ? size : smallest != 0 ? smallest : 1;
+    }
+}
+
 // radius = |R r| + (|C| w) ||R r|| / (1 - a), all rounded up, from upper
 // bounds of |r|. Out of line so that no arithmetic crosses the change of
 // mode.
-[[gnu::noinline]] void ErrorBound(const Refinement& refinement, const ProofVector& residualBound,
-                                  ProofVector& radius)
+[[gnu::noinline]] void ErrorBound(const Refinement& refinement, const Extended* weight, const Extended* spread,
+                                  Extended contraction, const ProofVector& residualBound, ProofVector& radius)
 {
-    const VerifiedInverse& inverse = refinement.inverse;
-    const bool transposed = refinement.transposed;
     const int m = refinement.m;
-    const Extended contraction = transposed ? inverse.rightNorm : inverse.leftNorm;
-    const Extended* weight = transposed ? inverse.rightWeight : inverse.leftWeight;
-    const Extended* spread = transposed ? inverse.rightSpread : inverse.leftSpread;
     volatile Extended oneMinusContraction;
     {
         const RoundingScope rounding(FE_DOWNWARD);
@@ -128,6 +139,25 @@ long UnitOf(const ExactRhs& w, int m)
         if (std::isnan(radius[i])) {
             radius[i] = INFINITY;
         }
+    }
+}
+
+// The bound with the weights of the solution where their norm is small
+// enough, else with those of the verified inverse.
+void BoundError(const Refinement& refinement, const ProofVector& residualBound, ProofVector& radius)
+{
+    const VerifiedInverse& inverse = refinement.inverse;
+    const bool right = refinement.transposed;
+    ProofVector weight;
+    ProofVector spread;
+    SolutionWeights(refinement, weight);
+    const Extended norm = inverse.Norm(right, weight, spread);
+    if (norm < MaxContraction) {
+        ErrorBound(refinement, weight, spread, norm, residualBound, radius);
+    } else {
+        ErrorBound(refinement, right ? inverse.rightWeight : inverse.leftWeight,
+                   right ? inverse.rightSpread : inverse.leftSpread, right ? inverse.rightNorm : inverse.leftNorm,
+                   residualBound, radius);
     }
 }
 
@@ -184,7 +214,7 @@ void RefinedSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool tra
     for (int i = 0; i < m; ++i) {
         residualBound[i] = refinement.residual[i].MagnitudeBound();
     }
-    ErrorBound(refinement, residualBound, solution.radius);
+    BoundError(refinement, residualBound, solution.radius);
 }
 
 } // namespace pivora

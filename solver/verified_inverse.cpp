@@ -175,10 +175,10 @@ void InverseSums(const ProofMatrix& R, int m, bool byColumns, ProofVector& sums)
     }
 }
 
-// The smaller of the two weighted norms of C (left) or C^T (right), with
-// its weights and spread.
-Extended BestNorm(const ProofMatrix& magnitude, const ProofMatrix& R, int m, bool right, ProofVector& weight,
-                  ProofVector& spread)
+} // namespace
+
+// The smaller of the two weighted norms, with its weights and spread.
+Extended VerifiedInverse::BestNorm(bool right, ProofVector& weight, ProofVector& spread) const
 {
     ProofVector otherWeight;
     ProofVector otherSpread;
@@ -186,8 +186,8 @@ Extended BestNorm(const ProofMatrix& magnitude, const ProofMatrix& R, int m, boo
         weight[i] = 1;
     }
     InverseSums(R, m, right, otherWeight);
-    const Extended norm = WeightedNorm(magnitude, m, right, weight, spread);
-    const Extended otherNorm = WeightedNorm(magnitude, m, right, otherWeight, otherSpread);
+    const Extended norm = Norm(right, weight, spread);
+    const Extended otherNorm = Norm(right, otherWeight, otherSpread);
     if (!(otherNorm < norm) || std::isnan(norm)) {
         return std::isnan(norm) ? otherNorm : norm;
     }
@@ -197,6 +197,14 @@ Extended BestNorm(const ProofMatrix& magnitude, const ProofMatrix& R, int m, boo
     }
     return otherNorm;
 }
+
+Extended VerifiedInverse::Norm(bool right, const ProofVector& weight, ProofVector& spread) const
+{
+    return right ? WeightedNorm(rightMagnitude, m, true, weight, spread)
+                 : WeightedNorm(leftMagnitude, m, false, weight, spread);
+}
+
+namespace {
 
 void ResidualMagnitudes(const ProofMatrix& A, const ProofMatrix& B, int m, ProofMatrix& magnitude)
 {
@@ -218,11 +226,10 @@ bool VerifiedInverse::Compute(const ProofMatrix& K, int size)
         return false;
     }
     Invert(LU, perm, m, R);
-    ProofMatrix magnitude;
-    ResidualMagnitudes(R, K, m, magnitude);
-    leftNorm = BestNorm(magnitude, R, m, false, leftWeight, leftSpread);
-    ResidualMagnitudes(K, R, m, magnitude);
-    rightNorm = BestNorm(magnitude, R, m, true, rightWeight, rightSpread);
+    ResidualMagnitudes(R, K, m, leftMagnitude);
+    leftNorm = BestNorm(false, leftWeight, leftSpread);
+    ResidualMagnitudes(K, R, m, rightMagnitude);
+    rightNorm = BestNorm(true, rightWeight, rightSpread);
     return leftNorm < MaxContraction && rightNorm < MaxContraction;
 }
 

@@ -18,11 +18,15 @@ inline constexpr Extended MaxContraction = 0.5L;
 struct VerifiedInverse {
     int m = 0;
     ProofMatrix R;
+    // Upper bounds of |I - R K| and |I - K R|, entry by entry.
+    ProofMatrix leftMagnitude;
+    ProofMatrix rightMagnitude;
     // For C = I - R K (left, the iteration matrix of solving with K) and
     // C = (I - K R)^T (right, of solving with K^T), with positive weights w:
     // spread >= |C| w and norm >= max_i spread_i / w_i, rigorously (rounded
     // up). The norm is that of C in the weighted maximum norm
-    // max_i |v_i| / w_i; the weights are whatever made it smallest.
+    // max_i |v_i| / w_i; the weights are whichever of two candidates made it
+    // smallest.
     ProofVector leftWeight;
     ProofVector leftSpread;
     Extended leftNorm = 0;
@@ -34,6 +38,13 @@ struct VerifiedInverse {
     // the bounds with directed rounding. False when a pivot is 0 or either
     // norm is not proven below MaxContraction (NaN and inf included).
     bool Compute(const ProofMatrix& K, int size);
+
+    // The norm of the left (or right) C for other weights, with its spread;
+    // inf unless every weight is positive and finite.
+    Extended Norm(bool right, const ProofVector& weight, ProofVector& spread) const;
+
+private:
+    Extended BestNorm(bool right, ProofVector& weight, ProofVector& spread) const;
 };
 
 } // namespace pivora
