@@ -173,7 +173,7 @@ void BM_RunSimplex(benchmark::State& state)
         benchmark::DoNotOptimize(NSol);
         steps += statistics.TotalExchangeSteps();
         resolves += statistics.checkFired;
-        exactResolves += statistics.checkFired && !statistics.stableOutcomeHolds;
+        exactResolves += statistics.resolveProof == ResolveProof::Exact;
     }
     state.counters["resolved/solve"] =
         benchmark::Counter(static_cast<double>(resolves), benchmark::Counter::kAvgIterations);

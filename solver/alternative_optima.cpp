@@ -13,29 +13,6 @@ namespace {
 // Relative tolerance within which a solution counts as a repeat of solution 1.
 constexpr Extended RepeatTolerance = 1e-9L;
 
-// The rules' own moves on the Extended tableau.
-class RulesWalk final : public OptimaWalk {
-public:
-    explicit RulesWalk(Tableau& t) : t_(t) {}
-
-    int CandidateColumn(int previous) const override
-    {
-        for (int j = 0; j < t_.n; ++j) {
-            if (j != previous && t_.IsEligible(j) && t_.T[t_.m][j] == 0) {
-                return j;
-            }
-        }
-        return -1;
-    }
-
-    int LeavingRow(int c) const override { return RatioTestRow(t_, c); }
-
-    void Exchange(int r, int c) override { Pivot(t_, r, c); }
-
-private:
-    Tableau& t_;
-};
-
 // Solution k repeats solution 1 when every quantity, objective and
 // sensitivity entries included, lies within RepeatTolerance of solution 1's
 // relative to the latter: a quantity that is 0 in solution 1 must be 0 here.
@@ -56,11 +33,25 @@ bool RepeatsFirstSolution(const TSolutions& S, int k, int quantities)
 
 } // namespace
 
-int RecordOptima(Tableau& t, int sigma, TSolutions& S, int& NSol, RunStatistics& statistics,
-                  RunCertificate& certificate)
+int ExtendedWalk::CandidateColumn(int previous) const
 {
-    RulesWalk walk(t);
-    return RecordOptimaAlong(walk, t, sigma, S, NSol, statistics, certificate);
+    for (int j = 0; j < t_.n; ++j) {
+        if (j != previous && t_.IsEligible(j) && t_.T[t_.m][j] == 0) {
+            return j;
+        }
+    }
+    return -1;
+}
+
+int ExtendedWalk::LeavingRow(int c) const
+{
+    return RatioTestRow(t_, c);
+}
+
+bool ExtendedWalk::Exchange(int r, int c)
+{
+    Pivot(t_, r, c);
+    return true;
 }
 
 int RecordOptimaAlong(OptimaWalk& walk, Tableau& t, int sigma, TSolutions& S, int& NSol,
@@ -81,7 +72,9 @@ int RecordOptimaAlong(OptimaWalk& walk, Tableau& t, int sigma, TSolutions& S, in
         if (r < 0) {
             break;
         }
-        walk.Exchange(r, c);
+        if (!walk.Exchange(r, c)) {
+            break;
+        }
         statistics.RecordExchange(Walk, r, c);
         ++NSol;
         ++columns;

@@ -22,21 +22,34 @@ public:
     // The row the ratio test picks for column c; -1 if no row limits it.
     virtual int LeavingRow(int c) const = 0;
     // The exchange step; the Extended tableau shows its outcome afterwards.
-    virtual void Exchange(int r, int c) = 0;
+    // False when the step cannot be made good (the walk then ends where it
+    // stands, with the tableau unchanged).
+    virtual bool Exchange(int r, int c) = 0;
 
 protected:
     ~OptimaWalk() = default;
 };
 
-// Starts with the tableau optimal: records solution 1 (NSol = 1), then walks.
-// The walk ends when no candidate column is left, the chosen column is
-// unbounded, the new solution repeats solution 1 (which is then dropped), or
-// 50 are recorded. The basis of each solution goes to the certificate.
-// Returns the number of columns of S written, a dropped repeat included.
-int RecordOptima(Tableau& t, int sigma, TSolutions& S, int& NSol, RunStatistics& statistics,
-                  RunCertificate& certificate);
+// The walk's moves on the Extended tableau: exact-zero candidates, the ratio
+// test of phase 2, and Pivot.
+class ExtendedWalk final : public OptimaWalk {
+public:
+    explicit ExtendedWalk(Tableau& t) : t_(t) {}
 
-// The same, with the moves made by `walk`, which keeps t up to date.
+    int CandidateColumn(int previous) const override;
+    int LeavingRow(int c) const override;
+    bool Exchange(int r, int c) override;
+
+private:
+    Tableau& t_;
+};
+
+// Starts with the tableau optimal: records solution 1 (NSol = 1), then walks
+// by the moves of `walk`, which keeps t up to date. The walk ends when no
+// candidate column is left, the chosen column is unbounded, the new solution
+// repeats solution 1 (which is then dropped), or 50 are recorded. The basis
+// of each solution goes to the certificate. Returns the number of columns of
+// S written, a dropped repeat included.
 int RecordOptimaAlong(OptimaWalk& walk, Tableau& t, int sigma, TSolutions& S, int& NSol,
                       RunStatistics& statistics, RunCertificate& certificate);
 

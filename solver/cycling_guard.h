@@ -8,10 +8,12 @@
 
 namespace pivora {
 
-// Far above the longest phase measured on problems that end by themselves;
-// only a run that wanders without repeating an arrangement of its basis in
-// any regular way can get here.
-inline constexpr int CyclingBackstopSteps = 100000;
+// Fourteen times the longest phase measured on random problems up to 50 x 50
+// that end by themselves (about 2,100 steps); only a run that wanders
+// without repeating an arrangement of its basis in any regular way gets
+// here, such as Klee and Minty's cube, on which the largest-coefficient rule
+// takes 2^n - 1 steps. At 50 x 50 the backstop costs well under a second.
+inline constexpr int CyclingBackstopSteps = 30000;
 
 class CyclingGuard {
 public:

@@ -6,17 +6,24 @@
 namespace pivora {
 namespace {
 
-// A deviation counts as rounding when it is within CheckTolerance of the
+// A deviation counts as rounding when it is within the tolerance of the
 // magnitude of the terms that made it. Written so that a NaN fails.
-bool Within(Extended deviation, Extended magnitude)
-{
-    return std::fabs(deviation) <= CheckTolerance * magnitude;
-}
+struct Measure {
+    Extended tolerance;
+    // A basic solution lies on the constraints whose slacks are non-basic:
+    // checked only where the values must be right to the last few bits.
+    bool onItsConstraints = false;
 
-bool AtLeastZero(Extended value, Extended magnitude)
-{
-    return value >= -CheckTolerance * magnitude;
-}
+    bool Within(Extended deviation, Extended magnitude) const
+    {
+        return std::fabs(deviation) <= tolerance * magnitude;
+    }
+
+    bool AtLeastZero(Extended value, Extended magnitude) const
+    {
+        return value >= -tolerance * magnitude;
+    }
+};
 
 // The slack of constraint i (0-based) is side * (b_i - a_i.x): side -1 for
 // ">=", +1 for "<=" and "=".
@@ -55,14 +62,14 @@ void SetPoint(Point& p, const int* rowLabel, const Extended* rowValue, int m, in
 }
 
 // x >= 0, every constraint met, and every basic slack the one that P gives.
-bool PointIsFeasible(const TProblem& P, int m, int n, const Point& p)
+bool PointIsFeasible(const TProblem& P, int m, int n, const Point& p, const Measure& measure)
 {
     Extended largest = 0;
     for (int j = 0; j < n; ++j) {
         largest = std::fmax(largest, std::fabs(p.x[j]));
     }
     for (int j = 0; j < n; ++j) {
-        if (!AtLeastZero(p.x[j], largest)) {
+        if (!measure.AtLeastZero(p.x[j], largest)) {
             return false;
         }
     }
@@ -75,8 +82,10 @@ bool PointIsFeasible(const TProblem& P, int m, int n, const Point& p)
             magnitude += std::fabs(term);
         }
         const Extended slack = SideOf(P, i, n) * (P[i][n] - lhs);
-        const bool met = P[i][n + 1] == 0 ? Within(slack, magnitude) : AtLeastZero(slack, magnitude);
-        if (!met || (p.slackBasic[i] && !Within(slack - p.slack[i], magnitude + std::fabs(p.slack[i])))) {
+        const bool met = P[i][n + 1] == 0 ? measure.Within(slack, magnitude) : measure.AtLeastZero(slack, magnitude);
+        const Extended expected = p.slackBasic[i] ? p.slack[i] : 0;
+        const bool checked = p.slackBasic[i] || measure.onItsConstraints;
+        if (!met || (checked && !measure.Within(slack - expected, magnitude + std::fabs(expected)))) {
             return false;
         }
     }
@@ -84,7 +93,7 @@ bool PointIsFeasible(const TProblem& P, int m, int n, const Point& p)
 }
 
 // c.x + c0 at the point equals the reported value.
-bool ObjectiveIs(const TProblem& P, int m, int n, const Point& p, Extended reported)
+bool ObjectiveIs(const TProblem& P, int m, int n, const Point& p, Extended reported, const Measure& measure)
 {
     Extended value = P[m][n];
     Extended magnitude = std::fabs(P[m][n]) + std::fabs(reported);
@@ -93,7 +102,7 @@ bool ObjectiveIs(const TProblem& P, int m, int n, const Point& p, Extended repor
         value += term;
         magnitude += std::fabs(term);
     }
-    return Within(value - reported, magnitude);
+    return measure.Within(value - reported, magnitude);
 }
 
 int QuantityOf(int label, int n)
@@ -102,7 +111,7 @@ int QuantityOf(int label, int n)
 }
 
 bool SolutionsHold(const TProblem& P, const TSolutions& S, int NSol, int m, int n,
-                   const RunCertificate& certificate)
+                   const RunCertificate& certificate, const Measure& measure)
 {
     Point p;
     Extended rowValue[MaxConstraints];
@@ -112,7 +121,7 @@ bool SolutionsHold(const TProblem& P, const TSolutions& S, int NSol, int m, int 
             rowValue[i] = S[QuantityOf(basis.rowLabel[i], n)][k - 1];
         }
         SetPoint(p, basis.rowLabel, rowValue, m, n);
-        if (!PointIsFeasible(P, m, n, p) || !ObjectiveIs(P, m, n, p, S[0][k - 1])) {
+        if (!PointIsFeasible(P, m, n, p, measure) || !ObjectiveIs(P, m, n, p, S[0][k - 1], measure)) {
             return false;
         }
     }
@@ -155,7 +164,7 @@ bool CollectPrices(const Tableau& t, const RunCertificate& certificate, Extended
 // for every x, the slacks y_i = side_i (b_i - a_i.x) included. Checks that
 // identity against P coefficient by coefficient: with every price of an
 // inequality <= 0, no feasible x beats z*, the reported optimum.
-bool DualHolds(const TProblem& P, const Tableau& t, const RunCertificate& certificate, Extended optimum)
+bool DualHolds(const TProblem& P, const Tableau& t, const RunCertificate& certificate, Extended optimum, const Measure& measure)
 {
     const int m = t.m;
     const int n = t.n;
@@ -173,7 +182,7 @@ bool DualHolds(const TProblem& P, const Tableau& t, const RunCertificate& certif
             residual += term;
             magnitude += std::fabs(term);
         }
-        if (!Within(residual, magnitude)) {
+        if (!measure.Within(residual, magnitude)) {
             return false;
         }
     }
@@ -184,7 +193,7 @@ bool DualHolds(const TProblem& P, const Tableau& t, const RunCertificate& certif
         dualValue -= term;
         magnitude += std::fabs(term);
     }
-    return Within(dualValue - sigma * optimum, magnitude);
+    return measure.Within(dualValue - sigma * optimum, magnitude);
 }
 
 // G(x) = u(x) - sum over columns of T[r][k] w_k(x), rewritten through P as
@@ -220,7 +229,7 @@ void AddVariable(Combination& g, const TProblem& P, int n, int label, int equali
 // equality's slack is 0; so G >= 0, which K < 0 with every rho_j <= 0
 // rules out. A contradictory equality (u its own slack, every eligible
 // entry 0) makes G = 0 for feasible x, which K != 0 with rho = 0 rules out.
-bool InfeasibilityHolds(const TProblem& P, const Tableau& t, const RunCertificate& certificate, int r)
+bool InfeasibilityHolds(const TProblem& P, const Tableau& t, const RunCertificate& certificate, int r, const Measure& measure)
 {
     const int n = t.n;
     const int u = static_cast<int>(t.RowLabel(r));
@@ -239,20 +248,20 @@ bool InfeasibilityHolds(const TProblem& P, const Tableau& t, const RunCertificat
         AddVariable(g, P, n, static_cast<int>(t.ColumnLabel(k)), certificate.equalityOfColumn[k], -entry);
     }
     for (int j = 0; j < n; ++j) {
-        const bool vanishes = equalityRow ? Within(g.rho[j], g.rhoMagnitude[j])
-                                          : g.rho[j] <= CheckTolerance * g.rhoMagnitude[j];
+        const bool vanishes = equalityRow ? measure.Within(g.rho[j], g.rhoMagnitude[j])
+                                          : g.rho[j] <= measure.tolerance * g.rhoMagnitude[j];
         if (!vanishes) {
             return false;
         }
     }
-    const Extended margin = CheckTolerance * g.KMagnitude;
-    return equalityRow ? !Within(g.K, g.KMagnitude) : g.K < -margin;
+    const Extended margin = measure.tolerance * g.KMagnitude;
+    return equalityRow ? !measure.Within(g.K, g.KMagnitude) : g.K < -margin;
 }
 
 // The basic solution of t is feasible, and moving along column s (its
 // variable rising, the basic ones following the column) keeps every
 // constraint met and x >= 0 while the objective rises.
-bool UnboundednessHolds(const TProblem& P, const Tableau& t, int s)
+bool UnboundednessHolds(const TProblem& P, const Tableau& t, int s, const Measure& measure)
 {
     const int m = t.m;
     const int n = t.n;
@@ -268,7 +277,7 @@ bool UnboundednessHolds(const TProblem& P, const Tableau& t, int s)
         }
     }
     SetPoint(p, rowLabel, rowValue, m, n);
-    if (!PointIsFeasible(P, m, n, p)) {
+    if (!PointIsFeasible(P, m, n, p, measure)) {
         return false;
     }
     const int entering = static_cast<int>(t.ColumnLabel(s));
@@ -289,7 +298,7 @@ bool UnboundednessHolds(const TProblem& P, const Tableau& t, int s)
             magnitude += std::fabs(term);
         }
         const Extended slackChange = -(SideOf(P, i, n) * change);
-        const bool kept = P[i][n + 1] == 0 ? Within(change, magnitude) : AtLeastZero(slackChange, magnitude);
+        const bool kept = P[i][n + 1] == 0 ? measure.Within(change, magnitude) : measure.AtLeastZero(slackChange, magnitude);
         if (!kept) {
             return false;
         }
@@ -302,18 +311,22 @@ bool UnboundednessHolds(const TProblem& P, const Tableau& t, int s)
         gain += term;
         magnitude += std::fabs(term);
     }
-    return gain > CheckTolerance * magnitude;
+    return gain > measure.tolerance * magnitude;
 }
 
-bool Holds(const TProblem& P, const TSolutions& S, int NSol, const Tableau& t, const RunCertificate& certificate)
+bool Holds(const TProblem& P, const TSolutions& S, int NSol, const Tableau& t, const RunCertificate& certificate, const Measure& measure)
 {
     if (NSol >= 1) {
-        return SolutionsHold(P, S, NSol, t.m, t.n, certificate) && DualHolds(P, t, certificate, S[0][0]);
+        // The prices are held to CheckTolerance only: the flush leaves them
+        // off by more than the values, and the values and the optimum are
+        // what the report shows.
+        return SolutionsHold(P, S, NSol, t.m, t.n, certificate, measure) &&
+               DualHolds(P, t, certificate, S[0][0], {CheckTolerance});
     }
     if (NSol == 0) {
-        return certificate.provingRow >= 0 && InfeasibilityHolds(P, t, certificate, certificate.provingRow);
+        return certificate.provingRow >= 0 && InfeasibilityHolds(P, t, certificate, certificate.provingRow, measure);
     }
-    return certificate.provingColumn >= 0 && UnboundednessHolds(P, t, certificate.provingColumn);
+    return certificate.provingColumn >= 0 && UnboundednessHolds(P, t, certificate.provingColumn, measure);
 }
 
 } // namespace
@@ -322,7 +335,7 @@ bool RowProvesInfeasibility(const TProblem& P, const Tableau& t, const RunCertif
 {
     std::fexcept_t flags;
     std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
-    const bool holds = InfeasibilityHolds(P, t, certificate, r);
+    const bool holds = InfeasibilityHolds(P, t, certificate, r, {CheckTolerance});
     std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
     return holds;
 }
@@ -331,7 +344,17 @@ bool ColumnProvesUnboundedness(const TProblem& P, const Tableau& t, int s)
 {
     std::fexcept_t flags;
     std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
-    const bool holds = UnboundednessHolds(P, t, s);
+    const bool holds = UnboundednessHolds(P, t, s, {CheckTolerance});
+    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
+    return holds;
+}
+
+bool SolutionsMeetProblem(const TProblem& P, const TSolutions& S, int NSol, const Tableau& t,
+                          const RunCertificate& certificate, Extended tolerance)
+{
+    std::fexcept_t flags;
+    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
+    const bool holds = SolutionsHold(P, S, NSol, t.m, t.n, certificate, {tolerance, true});
     std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
     return holds;
 }
@@ -343,7 +366,7 @@ bool OutcomeHolds(const TProblem& P, const TSolutions& S, int NSol, const Tablea
     // it fail (NaN and infinity compare false) but is no fault of the run.
     std::fexcept_t flags;
     std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
-    const bool holds = Holds(P, S, NSol, t, certificate);
+    const bool holds = Holds(P, S, NSol, t, certificate, {KeepTolerance});
     std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
     return holds;
 }

@@ -20,7 +20,14 @@ namespace pivora {
 // more. 1e-6 lies between, three orders of magnitude from each side.
 inline constexpr Extended CheckTolerance = 1e-6L;
 
-// The outcome NSol of the run on P holds:
+// An outcome that meets the checks below within this fraction of the scale
+// of its terms is kept as it is, with no further proof. Between this and
+// CheckTolerance lie both right outcomes carrying the rounding of an
+// ill-conditioned basis and wrong ones carrying the flush: there, the bases
+// decide (proven_basis.h).
+inline constexpr Extended KeepTolerance = 1e-9L;
+
+// The outcome NSol of the run on P holds, within KeepTolerance:
 // - NSol >= 1: every recorded solution (its basis in the certificate) meets
 //   every constraint with x >= 0, its recorded slacks and objective value
 //   are the ones P gives, and the objective row of the final tableau t gives
@@ -34,9 +41,16 @@ inline constexpr Extended CheckTolerance = 1e-6L;
 bool OutcomeHolds(const TProblem& P, const TSolutions& S, int NSol, const Tableau& t,
                   const RunCertificate& certificate);
 
-// The parts of the check on their own, for the stable re-solve to test a
-// proof before it ends on it. Same conditions as above, same care for the
-// status flags.
+// Every recorded solution meets P, as above, within `tolerance`, and lies on
+// the constraints whose slacks are non-basic: for a run after the cycling
+// guard, whose values are rewritten from their bases unless they already
+// hold this tightly. Same care for the status flags.
+bool SolutionsMeetProblem(const TProblem& P, const TSolutions& S, int NSol, const Tableau& t,
+                          const RunCertificate& certificate, Extended tolerance);
+
+// The parts of the check on their own, within CheckTolerance, for the stable
+// method to test a proof before it ends on it. Same conditions as above,
+// same care for the status flags.
 bool RowProvesInfeasibility(const TProblem& P, const Tableau& t, const RunCertificate& certificate, int r);
 bool ColumnProvesUnboundedness(const TProblem& P, const Tableau& t, int s);
 

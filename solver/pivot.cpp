@@ -51,6 +51,24 @@ void SubstituteIntoRow(Tableau& t, int i, int r, int s)
     }
 }
 
+// A row whose pivot-column entry is +-0 gains a product of 0 in every
+// column: every entry keeps its value, and only a -0 can change, to +0 when
+// the product is +0. So only its -0 entries are worked out, and signed zeros
+// come out exactly as the full step leaves them. Sparse tableaus have many
+// such rows.
+template <class Flush>
+void SubstituteIntoZeroFactorRow(Tableau& t, int i, int r, int s)
+{
+    const Extended factor = t.T[i][s];
+    for (int j = 0; j <= t.n; ++j) {
+        const Extended old = t.T[i][j];
+        if (j != s && old == 0 && std::signbit(old)) {
+            const Extended product = factor * t.T[r][j];
+            t.T[i][j] = Flush::Apply(old, product, old + product);
+        }
+    }
+}
+
 void DividePivotColumn(Tableau& t, int s, Extended p)
 {
     for (int i = 0; i <= t.m; ++i) {
@@ -71,7 +89,12 @@ void Exchange(Tableau& t, int r, int s)
     const Extended p = t.T[r][s];
     DividePivotRow(t, r, p);
     for (int i = 0; i <= t.m; ++i) {
-        if (i != r) {
+        if (i == r) {
+            continue;
+        }
+        if (t.T[i][s] == 0) {
+            SubstituteIntoZeroFactorRow<Flush>(t, i, r, s);
+        } else {
             SubstituteIntoRow<Flush>(t, i, r, s);
         }
     }

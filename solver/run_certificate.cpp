@@ -2,6 +2,13 @@
 
 namespace pivora {
 
+void ClearEqualityColumns(RunCertificate& certificate, int n)
+{
+    for (int j = 0; j < n; ++j) {
+        certificate.equalityOfColumn[j] = 0;
+    }
+}
+
 void CopyBasis(const Tableau& t, BasisLabels& basis)
 {
     for (int i = 0; i < t.m; ++i) {

@@ -36,6 +36,10 @@ struct RunCertificate {
     bool solvedAgain;
 };
 
+// No column holds an equality's slack yet: the certificate of a tableau just
+// set up for n variables.
+void ClearEqualityColumns(RunCertificate& certificate, int n);
+
 // The labels of tableau t, as whole numbers.
 void CopyBasis(const Tableau& t, BasisLabels& basis);
 

@@ -1,6 +1,6 @@
 // RunSimplex with a record of how it went, for tests and benchmarks: the
-// exchange steps of each phase, the first of them in order, and whether the
-// cycling guard took over.
+// exchange steps of each phase of the largest-coefficient rule, the first of
+// them in order, whether the cycling guard took over, and which fallback ran.
 #pragma once
 
 #include "solver/cycling_guard.h"
@@ -18,6 +18,11 @@ struct Exchange {
     bool operator==(const Exchange&) const = default;
 };
 
+// How the outcome of a re-solve was proven: from the proposed basis in
+// floating point, after rebuilding the tableau from a proof, by the exact
+// method; or not at all (the exact method's budget ran out).
+enum class ResolveProof { None, FloatingPoint, AfterRepair, Exact, NotProven };
+
 struct RunStatistics {
     static constexpr int TraceLength = 64;
 
@@ -28,20 +33,30 @@ struct RunStatistics {
     // The first TraceLength exchange steps of the run, in order.
     Exchange trace[TraceLength] = {};
     int traced = 0;
-    // The outcome of the rules failed its check against the problem, so the
-    // run was solved again (whose exchange steps are not counted above) ...
+    // The outcome of the largest-coefficient rule failed its check against
+    // the problem ...
     bool checkFired = false;
-    // ... and the re-solve's outcome replaced the rules': always for an
-    // optimum, for no solution or unbounded only when the verdict differs.
+    // ... and, its bases proving nothing, the run was solved again (whose
+    // exchange steps are not counted above), and the re-solve's outcome
+    // replaced the rule's: always for an optimum, for no solution or
+    // unbounded only when the verdict differs.
     bool outcomeReplaced = false;
-    // What the rules reported before the check: their NSol and, for an
-    // optimum, their S[0][1].
+    // What the largest-coefficient rule reported before the check: its NSol
+    // and, for an optimum, its S[0][1].
     int rulesNSol = 0;
     Extended rulesOptimum = 0;
-    // Only after a re-solve: the stable method's outcome passed the same
-    // check; if not, the exact method's did.
-    bool stableOutcomeHolds = false;
-    bool exactOutcomeHolds = false;
+    // The outcome failed that check, but the bases it rests on proved it
+    // against the problem, so it was kept.
+    bool keptByBases = false;
+    // After the guard fired, the solutions were written afresh from the
+    // proofs of their bases.
+    bool rewrittenFromBases = false;
+    // Only after a re-solve: how its outcome was proven, and how many times
+    // the tableau was rebuilt from a proof.
+    ResolveProof resolveProof = ResolveProof::None;
+    int repairRounds = 0;
+    // Exchange steps of the re-solves, walk included.
+    int resolveExchangeSteps = 0;
 
     void RecordExchange(RunPhase phase, int row, int column)
     {
@@ -58,8 +73,9 @@ struct RunStatistics {
     }
 };
 
-// Checked: as RunSimplex. RulesOnly: the rules alone, their outcome neither
-// checked nor replaced, for a benchmark to weigh the check against.
+// Checked: as RunSimplex. RulesOnly: the largest-coefficient rule alone, its
+// outcome neither checked nor replaced, for a benchmark to weigh the check
+// against.
 enum class CheckMode { Checked, RulesOnly };
 
 // Exactly RunSimplex, recording as it goes. backstopSteps is the number of

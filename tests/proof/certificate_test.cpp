@@ -367,10 +367,11 @@ struct Tally {
 }
 
 // Found by the random run: coefficients from 2^-22 to 2^17. The flush clears
-// a genuine small value, and the rules end on a neighbour of the optimal
-// basis whose basic value in row 0 is exactly -0.0176; the reported optimum
-// 198.3823 is 7.1e-7 below the true 198.38245.
-TEST(CertificateTest, OptimumOnANeighbourOfTheTrueBasisIsOnlyConfirmed)
+// a genuine small value, and the largest-coefficient rule ends on a
+// neighbour of the optimal basis whose basic value in row 0 is exactly
+// -0.0176; its optimum 198.3823 is 7.1e-7 below the true 198.38245. The
+// proof of that basis refutes it, and the re-solve ends on the true one.
+TEST(CertificateTest, OptimumOnANeighbourOfTheTrueBasisIsReplacedByTheTrueOne)
 {
     const LinearProgram lp{{{{0xb.8p+8L, -0xf.8p-19L, 0x9p+3L, -0xbp-3L, 0xc.8p-3L, -0x9p-11L, 0x9p-9L}, Le, 0xe.8p-7L},
                             {{-0xe.8p-15L, 0xf.8p+17L, -0xa.8p-6L, -0x8p+15L, 0x9.8p-20L, -0xfp-22L, -0xbp+3L},
@@ -389,7 +390,8 @@ TEST(CertificateTest, OptimumOnANeighbourOfTheTrueBasisIsOnlyConfirmed)
     int NSol = 0;
     RunSimplexWithCertificate(P, lp.m(), lp.n(), *S, NSol, *certificate);
     ASSERT_EQ(NSol, 1);
-    EXPECT_FALSE(OutcomeProved(system, *certificate, *S, NSol)) << "the basis proves nothing exactly";
+    EXPECT_TRUE(certificate->solvedAgain);
+    EXPECT_TRUE(OutcomeProved(system, *certificate, *S, NSol));
     EXPECT_TRUE(ReportedOptimumHolds(lp, *certificate, *S, NSol));
     (*S)[0][0] *= 1 + 1e-5L;
     EXPECT_FALSE(ReportedOptimumHolds(lp, *certificate, *S, NSol)) << "an optimum 1e-5 off is not confirmed";

@@ -86,9 +86,37 @@ TEST(CyclingGuard, EndsBealesCycleAtTheTrueMinimum)
     EXPECT_FALSE(run->statistics.checkFired);
 }
 
+// Klee and Minty's cube: maximise sum 2^(n-j) x_j subject to
+// sum_{j<i} 2^(i-j+1) x_j + x_i <= 5^i. The largest-coefficient rule visits
+// all 2^n vertices, so at n = 50 only the backstop ends phase 2; the
+// lowest-label rule then finishes at x_n = b_n (5^50 as stored), its values
+// within 1e-15 of the exact ones of its basis.
+TEST(CyclingGuard, EndsKleeMintysCubeAtTheExactOptimum)
+{
+    const int n = 50;
+    LinearProgram lp;
+    for (int i = 0; i < n; ++i) {
+        Constraint row{std::vector<Extended>(n, 0), Le, std::pow(5.0L, i + 1)};
+        for (int j = 0; j < i; ++j) {
+            row.a[j] = std::ldexp(1.0L, i - j + 1);
+        }
+        row.a[i] = 1;
+        lp.rows.push_back(row);
+        lp.c.push_back(std::ldexp(1.0L, n - i - 1));
+    }
+
+    const auto run = Solve(lp);
+    EXPECT_TRUE(run->statistics.guardFired[Phase2]);
+    EXPECT_GE(run->statistics.exchangeSteps[Phase2], CyclingBackstopSteps);
+    ASSERT_EQ(run->NSol, 1);
+    const Extended bound = lp.rows[n - 1].b;
+    EXPECT_LE(std::fabs(run->S[0][0] - bound), 1e-15L * bound) << Text(run->S[0][0]);
+    EXPECT_LE(std::fabs(run->S[n][0] - bound), 1e-15L * bound) << Text(run->S[n][0]);
+}
+
 // With a backstop of 0 the guard takes over each phase before its first
 // step, so the lowest-label rules do the whole work.
-TEST(LowestLabelRules, SolveBothCyclingProblemsOnTheirOwn)
+TEST(LowestLabelRule, SolvesBothCyclingProblemsOnItsOwn)
 {
     const auto infeasible = Solve(InfeasibleCycle(), 0);
     EXPECT_TRUE(infeasible->statistics.guardFired[Phase1]);

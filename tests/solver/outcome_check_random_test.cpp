@@ -242,7 +242,8 @@ struct Tally {
     int rulesWrong = 0;
     int fired = 0;
     int replaced = 0;
-    int stableFailed = 0;
+    int kept = 0;
+    int unproven = 0;
 };
 
 const char* OutcomeName(const ExactResult& exact)
@@ -272,7 +273,8 @@ void RunClass(const SizeClass& size, std::uint64_t seed)
             tally.rulesWrong += !rulesAgree || rulesDeviation > ClearlyWrong;
             tally.fired += s.checkFired;
             tally.replaced += s.outcomeReplaced;
-            tally.stableFailed += s.checkFired && !s.stableOutcomeHolds;
+            tally.kept += s.keptByBases;
+            tally.unproven += s.resolveProof == ResolveProof::NotProven;
 
             const auto rulesText = [&] {
                 return ::testing::Message() << "rules gave " << rules->NSol << " / " << Text(rules->S[0][0])
@@ -288,14 +290,11 @@ void RunClass(const SizeClass& size, std::uint64_t seed)
                 << "reported " << run->NSol << " / " << Text(run->S[0][0]) << ", exact " << OutcomeName(exact) << " "
                 << exact.optimum.get_d();
             EXPECT_LE(LargestDeviation(lp, *run), ClearlyWrong);
-            if (s.checkFired && !s.stableOutcomeHolds) {
-                EXPECT_TRUE(s.exactOutcomeHolds);
-            }
         }
         std::cout << "sizes " << size.lo << ".." << size.hi << ", " << kind.name << ": " << tally.trials
                   << " problems, rules wrong in " << tally.rulesWrong << ", check fired in " << tally.fired
-                  << ", outcome replaced in " << tally.replaced << ", stable re-solve failed its check in "
-                  << tally.stableFailed << "\n";
+                  << ", kept by its bases in " << tally.kept << ", outcome replaced in " << tally.replaced
+                  << ", re-solve left unproven in " << tally.unproven << "\n";
     }
 }
 

@@ -88,10 +88,10 @@ INSTANTIATE_TEST_SUITE_P(OutcomeCheck, WrongOutcomeTest, ::testing::ValuesIn(Fix
 // Maximise 0 over 120 x1 + 2.25 x2 <= 12288, -753664 x2 <= 1.625: three
 // vertices, so the walk ends on its return to the first. Stepping back from
 // x2 = 16384/3, the slack of row 2 comes out of 4.1e9 - 4.1e9 as 1.625, less
-// than 1e-9 of its old value: the rules' flush makes it 0, the walk meets a
-// "new" solution and goes round to 50. The stable re-solve walks by the same
-// rules and does the same; the exact re-solve must walk exactly.
-TEST(OutcomeCheck, WalkCarriedAstrayByTheFlushIsWalkedExactly)
+// than 1e-9 of its old value: the flush of the exchange step makes it 0, the
+// walk meets a "new" solution and goes round to 50. The re-solve must walk
+// on proven values.
+TEST(OutcomeCheck, WalkCarriedAstrayByTheFlushIsWalkedOnProvenValues)
 {
     const LinearProgram lp{{{{120, 2.25L}, Le, 12288}, {{0, -753664}, Le, 1.625L}}, {0, 0}, Max};
     const auto rules = Solve(lp, CyclingBackstopSteps, CheckMode::RulesOnly);
@@ -100,8 +100,8 @@ TEST(OutcomeCheck, WalkCarriedAstrayByTheFlushIsWalkedExactly)
 
     const auto run = Solve(lp);
     EXPECT_TRUE(run->statistics.checkFired);
-    EXPECT_FALSE(run->statistics.stableOutcomeHolds);
-    EXPECT_TRUE(run->statistics.exactOutcomeHolds);
+    EXPECT_TRUE(run->statistics.outcomeReplaced);
+    EXPECT_NE(run->statistics.resolveProof, ResolveProof::NotProven);
     ASSERT_EQ(run->NSol, 3);
     // The three vertices, each once, in the order the walk meets them from
     // where the re-solve starts.

@@ -1,0 +1,173 @@
+// The CPU time of every single Solve, by class of problem and size: the
+// median and the worst, and how often each path of the run was taken (the
+// largest-coefficient rule kept as it is, its guard fired, kept by the proof
+// of its bases, re-solved and proven in floating point, after a repair, by
+// the exact method, or left unproven). Klee-Minty's cube at n = 50 last: the
+// largest-coefficient rule's longest run, which only its backstop ends.
+// Thread CPU time, so other load on the machine does not count.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "solver/run_statistics.h"
+
+namespace {
+
+using namespace pivora;
+
+struct Problem {
+    TProblem P{};
+    int m = 0;
+    int n = 0;
+};
+
+class Draws {
+public:
+    explicit Draws(std::uint64_t seed) : rng_(seed) {}
+
+    int Uniform(int lo, int hi) { return lo + static_cast<int>(rng_() % (hi - lo + 1)); }
+    Extended Sign() { return Uniform(0, 1) ? 1 : -1; }
+    // +-(1 + k/16) 2^e, e in -20..20: exact in binary.
+    Extended Binary() { return Sign() * std::ldexp(1 + Uniform(0, 15) / 16.0L, Uniform(-20, 20)); }
+    // Magnitudes log-uniform over 1e-160..1e160.
+    Extended WideRange() { return Sign() * std::pow(10.0L, Uniform(-160000, 160000) / 1000.0L); }
+
+private:
+    std::mt19937_64 rng_;
+};
+
+enum Class { SmallIntegers, BinaryScaled, WideRange, ClassCount };
+const char* const ClassNames[] = {"integers -9..9", "binary-scaled", "wide-range 1e-160..1e160"};
+
+// Half dense; relations half "<=", 30 % ">=", 20 % "="; right-hand sides of
+// the same kind; Max or Min: a mix of optima, empty and unbounded problems.
+std::unique_ptr<Problem> Draw(Draws& draws, Class kind, int size)
+{
+    auto entry = [&]() -> Extended {
+        if (draws.Uniform(0, 1) == 0) {
+            return 0;
+        }
+        switch (kind) {
+        case SmallIntegers:
+            return draws.Uniform(-9, 9);
+        case BinaryScaled:
+            return draws.Binary();
+        default:
+            return draws.WideRange();
+        }
+    };
+    auto problem = std::make_unique<Problem>();
+    problem->m = size;
+    problem->n = size;
+    for (int i = 0; i < size; ++i) {
+        for (int j = 0; j <= size; ++j) {
+            problem->P[i][j] = entry();
+        }
+        const int r = draws.Uniform(1, 10);
+        problem->P[i][size + 1] = r <= 5 ? -1 : r <= 8 ? 1 : 0;
+    }
+    for (int j = 0; j < size; ++j) {
+        problem->P[size][j] = entry();
+    }
+    problem->P[size][size + 1] = draws.Sign();
+    return problem;
+}
+
+// Maximise sum 2^(n-j) x_j subject to sum_{j<i} 2^(i-j+1) x_j + x_i <= 5^i.
+std::unique_ptr<Problem> KleeMinty(int n)
+{
+    auto problem = std::make_unique<Problem>();
+    problem->m = n;
+    problem->n = n;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < i; ++j) {
+            problem->P[i][j] = std::ldexp(1.0L, i - j + 1);
+        }
+        problem->P[i][i] = 1;
+        problem->P[i][n] = std::pow(5.0L, i + 1);
+        problem->P[i][n + 1] = -1;
+    }
+    for (int j = 0; j < n; ++j) {
+        problem->P[n][j] = std::ldexp(1.0L, n - j - 1);
+    }
+    problem->P[n][n + 1] = 1;
+    return problem;
+}
+
+double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+struct Paths {
+    int kept = 0, guarded = 0, keptByBases = 0, floatingPoint = 0, repaired = 0, exact = 0, unproven = 0,
+        faults = 0;
+
+    void Count(const RunStatistics& s)
+    {
+        kept += !s.checkFired;
+        guarded += s.guardFired[Phase1] || s.guardFired[Phase2];
+        keptByBases += s.keptByBases;
+        floatingPoint += s.resolveProof == ResolveProof::FloatingPoint;
+        repaired += s.resolveProof == ResolveProof::AfterRepair;
+        exact += s.resolveProof == ResolveProof::Exact;
+        unproven += s.resolveProof == ResolveProof::NotProven;
+    }
+};
+
+double Solve(const Problem& problem, TSolutions& S, Paths& paths)
+{
+    int NSol = 0;
+    RunStatistics statistics;
+    const double start = CpuSeconds();
+    try {
+        RunSimplexWithStatistics(problem.P, problem.m, problem.n, S, NSol, statistics);
+    } catch (const std::exception&) {
+        ++paths.faults;
+    }
+    const double seconds = CpuSeconds() - start;
+    paths.Count(statistics);
+    return seconds;
+}
+
+void Report(const char* name, int size, std::vector<double>& seconds, const Paths& p)
+{
+    std::sort(seconds.begin(), seconds.end());
+    std::printf("%-26s %2d x %-2d %4zu solves  median %8.3f ms  worst %8.3f ms | rule kept %d, guard %d, "
+                "kept by bases %d, proven %d, after repair %d, exact %d, unproven %d, faults %d\n",
+                name, size, size, seconds.size(), 1e3 * seconds[seconds.size() / 2], 1e3 * seconds.back(), p.kept,
+                p.guarded, p.keptByBases, p.floatingPoint, p.repaired, p.exact, p.unproven, p.faults);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+// Optional argument: problems per class and size (default 100).
+int main(int argc, char** argv)
+{
+    const int count = argc > 1 ? std::atoi(argv[1]) : 100;
+    auto S = std::make_unique<TSolutions>();
+    for (int kind = 0; kind < ClassCount; ++kind) {
+        for (const int size : {10, 25, 50}) {
+            Draws draws(1000 * kind + size);
+            std::vector<double> seconds;
+            Paths paths;
+            for (int k = 0; k < count; ++k) {
+                const auto problem = Draw(draws, static_cast<Class>(kind), size);
+                seconds.push_back(Solve(*problem, *S, paths));
+            }
+            Report(ClassNames[kind], size, seconds, paths);
+        }
+    }
+    std::vector<double> seconds;
+    Paths paths;
+    seconds.push_back(Solve(*KleeMinty(50), *S, paths));
+    Report("Klee-Minty", 50, seconds, paths);
+}

@@ -1,0 +1,183 @@
+#include "solver/proven_resolve.h"
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "solver/alternative_optima.h"
+#include "solver/basis_proof.h"
+#include "solver/exact_policy.h"
+#include "solver/fp_faults.h"
+#include "solver/phases.h"
+#include "solver/power_of_two_scaling.h"
+#include "solver/proven_basis.h"
+#include "solver/selection_rules.h"
+#include "solver/set_up.h"
+#include "solver/stable_policy.h"
+
+namespace pivora {
+namespace {
+
+// Where the phases ended: at an optimum, or with NSol and a proving row or
+// column.
+struct Ending {
+    int NSol;
+    bool optimal;
+};
+
+// Proves the basis of t and the outcome that the phases claim for it. False
+// from `proven` when the basis matrix itself could not be proven.
+BasisVerdict ProveEnding(const TProblem& P, const Tableau& t, const RunCertificate& certificate, Ending ending,
+                         BasisProof& proof, bool& proven)
+{
+    BasisLabels basis;
+    CopyBasis(t, basis);
+    proven = proof.Prove(P, t.m, t.n, basis, certificate.equalityOfColumn);
+    if (!proven) {
+        return BasisVerdict::Undecided;
+    }
+    if (ending.optimal) {
+        return Both(FeasibilityOf(proof, P, t), OptimalityOf(proof, t));
+    }
+    const int r = certificate.provingRow;
+    const int s = certificate.provingColumn;
+    const bool holds = ending.NSol == 0 ? r >= 0 && (RowProvesInfeasibility(proof, P, t, r) || proof.ProvesInfeasible(r))
+                                        : s >= 0 && (ColumnProvesUnboundedness(proof, P, t, s) || proof.ProvesUnbounded(s));
+    return holds ? BasisVerdict::Proven : BasisVerdict::Undecided;
+}
+
+// The walk's moves on proven signs: a candidate is a column whose objective
+// entry is proven 0, the ratio test runs over the entries of its column
+// proven negative, and each step is proven before it is taken. t holds the
+// labels and the proven values of the current basis.
+class ProvenWalk final : public OptimaWalk {
+public:
+    ProvenWalk(const TProblem& P, Tableau& t, const RunCertificate& certificate, std::unique_ptr<BasisProof> proof)
+        : P_(P), t_(t), certificate_(certificate), current_(std::move(proof)), next_(std::make_unique<BasisProof>())
+    {
+    }
+
+    int CandidateColumn(int previous) const override
+    {
+        for (int j = 0; j < t_.n; ++j) {
+            if (j != previous && t_.IsEligible(j) && current_->ObjectiveEntry(j).sign == ProvenSign::Zero) {
+                return j;
+            }
+        }
+        return -1;
+    }
+
+    // As the walk's ratio test, over the proven values; a quotient beyond
+    // the Extended range never counts, and leaves no status flag behind.
+    int LeavingRow(int c) const override
+    {
+        RunFlagsScope quiet;
+        ProvenValue column[MaxConstraints];
+        current_->Column(c, column);
+        Extended smallest = NoLimitingRow;
+        int r = -1;
+        for (int i = 0; i < t_.m; ++i) {
+            if (column[i].sign == ProvenSign::Negative) {
+                const Extended ratio = std::fabs(t_.T[i][t_.n] / column[i].value);
+                if (ratio < smallest) {
+                    smallest = ratio;
+                    r = i;
+                }
+            }
+        }
+        return r;
+    }
+
+    bool Exchange(int r, int c) override
+    {
+        SwapLabels(r, c);
+        BasisLabels basis;
+        CopyBasis(t_, basis);
+        if (!next_->Prove(P_, t_.m, t_.n, basis, certificate_.equalityOfColumn) ||
+            FeasibilityOf(*next_, P_, t_) != BasisVerdict::Proven) {
+            SwapLabels(r, c);
+            return false;
+        }
+        std::swap(current_, next_);
+        LoadProvenValues(*current_, t_);
+        return true;
+    }
+
+private:
+    void SwapLabels(int r, int c)
+    {
+        std::swap(t_.RowLabel(r), t_.ColumnLabel(c));
+    }
+
+    const TProblem& P_;
+    Tableau& t_;
+    const RunCertificate& certificate_;
+    std::unique_ptr<BasisProof> current_;
+    std::unique_ptr<BasisProof> next_;
+};
+
+// The stable method on the scaled problem: the proposal.
+Ending Propose(const TProblem& P, int m, int n, Tableau& t, RunCertificate& certificate, RunStatistics& resolve)
+{
+    auto scaled = std::make_unique<TProblem>();
+    ScaleByPowersOfTwo(P, m, n, *scaled);
+    SetUp(t, *scaled, m, n);
+    ClearEqualityColumns(certificate, n);
+    StablePolicy proposer(*scaled, t, certificate);
+    Ending ending{0, false};
+    ending.optimal = RunPhases(proposer, ending.NSol, resolve, certificate);
+    return ending;
+}
+
+// The stable phases once more, from the tableau of the last basis rebuilt
+// from its proof.
+Ending Repair(const TProblem& P, const BasisProof& proof, Tableau& t, RunCertificate& certificate,
+              RunStatistics& resolve)
+{
+    LoadProvenTableau(proof, t);
+    StablePolicy repair(P, t, certificate);
+    Ending ending{0, false};
+    ending.optimal = RunPhases(repair, ending.NSol, resolve, certificate);
+    return ending;
+}
+
+} // namespace
+
+int SolveProvenly(const TProblem& P, int m, int n, TSolutions& S, int& NSol, Tableau& t, RunCertificate& certificate,
+                  RunStatistics& statistics)
+{
+    const int sigma = P[m][n + 1] > 0 ? 1 : -1;
+    RunStatistics resolve;
+    Ending ending = Propose(P, m, n, t, certificate, resolve);
+    auto proof = std::make_unique<BasisProof>();
+    bool proven = false;
+    BasisVerdict verdict = ProveEnding(P, t, certificate, ending, *proof, proven);
+    while (verdict != BasisVerdict::Proven && proven && statistics.repairRounds < MaxRepairRounds) {
+        ++statistics.repairRounds;
+        ending = Repair(P, *proof, t, certificate, resolve);
+        verdict = ProveEnding(P, t, certificate, ending, *proof, proven);
+    }
+    statistics.resolveExchangeSteps += resolve.TotalExchangeSteps();
+    NSol = ending.NSol;
+    if (verdict == BasisVerdict::Proven) {
+        statistics.resolveProof = statistics.repairRounds == 0 ? ResolveProof::FloatingPoint : ResolveProof::AfterRepair;
+        if (!ending.optimal) {
+            return 0;
+        }
+        LoadProvenValues(*proof, t);
+        ProvenWalk walk(P, t, certificate, std::move(proof));
+        return RecordOptimaAlong(walk, t, sigma, S, NSol, statistics, certificate);
+    }
+    // The exact method goes on from the last basis; should its budget run
+    // out, the stable method's outcome on P itself stands, unproven.
+    BasisLabels last;
+    CopyBasis(t, last);
+    if (const auto columns = SolveExactly(P, m, n, last, S, NSol, t, certificate, statistics)) {
+        statistics.resolveProof = ResolveProof::Exact;
+        return *columns;
+    }
+    statistics.resolveProof = ResolveProof::NotProven;
+    return SolveStably(P, m, n, S, NSol, t, certificate, statistics);
+}
+
+} // namespace pivora
