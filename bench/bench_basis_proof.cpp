@@ -22,6 +22,7 @@ struct Figures {
     int unknownSign = 0;   // proofs with some value of unknown sign
     int notRounded = 0;    // proofs with some value not proven correctly rounded
     double milliseconds = 0;
+    double slowest = 0;
 };
 
 bool Proven(const ProvenValue& v, bool& signKnown)
@@ -42,7 +43,9 @@ void Measure(const BasisCase& c, Figures& figures)
     BasisProof proof;
     const double start = ThreadMilliseconds();
     const bool proved = proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn);
-    figures.milliseconds += ThreadMilliseconds() - start;
+    const double elapsed = ThreadMilliseconds() - start;
+    figures.milliseconds += elapsed;
+    figures.slowest = elapsed > figures.slowest ? elapsed : figures.slowest;
     ++figures.proofs;
     if (!proved) {
         ++figures.refused;
@@ -68,17 +71,17 @@ int main()
     const NumberKind kinds[] = {NumberKind::SmallIntegers, NumberKind::BinaryScaled, NumberKind::WideRange,
                                 NumberKind::NearLimits};
     RandomBases random(4711);
-    std::printf("%-16s %4s %8s %10s %8s %6s %8s %8s\n", "numbers", "m=n", "proofs", "ms/proof", "refused", "exact",
-                "sign ?", "round ?");
+    std::printf("%-16s %4s %7s %9s %8s %8s %6s %7s %8s\n", "numbers", "m=n", "proofs", "ms/proof", "slowest",
+                "refused", "exact", "sign ?", "round ?");
     for (const NumberKind kind : kinds) {
         for (const int size : {10, 25, 50}) {
             Figures figures;
             for (int draw = 0; draw < 40; ++draw) {
                 Measure(random.Draw(kind, size, size), figures);
             }
-            std::printf("%-16s %4d %8d %10.3f %8d %6d %8d %8d\n", NameOf(kind), size, figures.proofs,
-                        figures.milliseconds / figures.proofs, figures.refused, figures.exact, figures.unknownSign,
-                        figures.notRounded);
+            std::printf("%-16s %4d %7d %9.3f %8.3f %8d %6d %7d %8d\n", NameOf(kind), size, figures.proofs,
+                        figures.milliseconds / figures.proofs, figures.slowest, figures.refused, figures.exact,
+                        figures.unknownSign, figures.notRounded);
         }
     }
 }
