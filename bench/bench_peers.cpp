@@ -141,6 +141,59 @@ std::string OutcomesAlone(const Solver& peer, const ProblemSet& problems)
     return text;
 }
 
+// "wide range 50 x 50"
+std::string SetName(CoefficientClass coefficients, int size)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "%s %d x %d", ClassName(coefficients), size, size);
+    return name;
+}
+
+Tally TallyAgainst(const Solver& peer, Problems problems, const std::vector<Result>& pivora)
+{
+    Tally tally;
+    for (size_t k = 0; k < problems.size(); ++k) {
+        const Result result = peer.solve(*problems[k]);
+        const bool agree = Agree(result, pivora[k]);
+        ++tally.counts[result.outcome][pivora[k].outcome];
+        tally.agreed += agree ? 1 : 0;
+        tally.optimaApart += result.outcome == Optimal && pivora[k].outcome == Optimal && !agree;
+    }
+    return tally;
+}
+
+// One row of the table; what needs words goes to `notes`.
+void PrintSetAgreement(const ProblemSets& sets, CoefficientClass coefficients, int size,
+                       std::vector<std::string>& notes)
+{
+    const ProblemSet& set = sets.Of(coefficients, size);
+    const Problems problems = sets.ForPivora(coefficients, size);
+    std::printf("  %-15s %2d x %-3d %8zu %8zu", ClassName(coefficients), size, size, set.size(), problems.size());
+    if (problems.empty()) {
+        std::string note =
+            SetName(coefficients, size) + ": RunSimplex not run (" + PivoraWide50Option + "N runs it); alone:";
+        for (const Solver& peer : Peers) {
+            std::printf("  %-8s", "-");
+            note += OutcomesAlone(peer, set);
+        }
+        notes.push_back(note);
+        std::printf("\n");
+        return;
+    }
+    std::vector<Result> pivora;
+    for (const auto& problem : problems) {
+        pivora.push_back(Pivora.solve(*problem));
+    }
+    for (const Solver& peer : Peers) {
+        const Tally tally = TallyAgainst(peer, problems, pivora);
+        std::printf("  %-8d", tally.agreed);
+        if (tally.agreed < static_cast<int>(problems.size())) {
+            notes.push_back(SetName(coefficients, size) + ", " + peer.name + ":" + Disagreements(tally));
+        }
+    }
+    std::printf("\n");
+}
+
 void PrintAgreement(const ProblemSets& sets)
 {
     std::printf("Outcomes that agree with RunSimplex's (optima within a relative %g), of the problems RunSimplex\n"
@@ -155,44 +208,7 @@ void PrintAgreement(const ProblemSets& sets)
     std::vector<std::string> notes;
     for (const CoefficientClass coefficients : CoefficientClasses) {
         for (const int size : Sizes) {
-            const ProblemSet& set = sets.Of(coefficients, size);
-            const Problems problems = sets.ForPivora(coefficients, size);
-            std::vector<Result> pivora;
-            for (const auto& problem : problems) {
-                pivora.push_back(Pivora.solve(*problem));
-            }
-            std::printf("  %-15s %2d x %-3d %8zu %8zu", ClassName(coefficients), size, size, set.size(),
-                        problems.size());
-            if (problems.empty()) {
-                std::string note = std::string(ClassName(coefficients)) + " " + std::to_string(size) + " x " +
-                                   std::to_string(size) + ": RunSimplex not run (" + PivoraWide50Option +
-                                   "N runs it); alone:";
-                for (const Solver& peer : Peers) {
-                    std::printf("  %-8s", "-");
-                    note += OutcomesAlone(peer, set);
-                }
-                notes.push_back(note);
-                std::printf("\n");
-                continue;
-            }
-            for (const Solver& peer : Peers) {
-                Tally tally;
-                for (size_t k = 0; k < problems.size(); ++k) {
-                    const Result result = peer.solve(*problems[k]);
-                    ++tally.counts[result.outcome][pivora[k].outcome];
-                    tally.agreed += Agree(result, pivora[k]) ? 1 : 0;
-                    tally.optimaApart += result.outcome == Optimal && pivora[k].outcome == Optimal &&
-                                         !Agree(result, pivora[k]);
-                }
-                std::printf("  %-8d", tally.agreed);
-                if (tally.agreed < static_cast<int>(problems.size())) {
-                    char where[64];
-                    std::snprintf(where, sizeof where, "%s %d x %d, %s:", ClassName(coefficients), size, size,
-                                  peer.name);
-                    notes.push_back(where + Disagreements(tally));
-                }
-            }
-            std::printf("\n");
+            PrintSetAgreement(sets, coefficients, size, notes);
         }
     }
     for (const std::string& note : notes) {
@@ -207,6 +223,7 @@ struct Altered {
     int toZero = 0;     // a non-zero entry held as 0
     int toInfinity = 0; // held as +-1e30 or beyond: the peer's infinity
     int otherwise = 0;
+    double largestChange = 0; // relative, among those changed otherwise
 };
 
 Altered AlteredOnLoading(const Solver& peer, const ProblemSets& sets, CoefficientClass coefficients)
@@ -226,6 +243,8 @@ Altered AlteredOnLoading(const Solver& peer, const ProblemSets& sets, Coefficien
                     ++altered.toInfinity;
                 } else {
                     ++altered.otherwise;
+                    const double change = std::fabs(held[k] - given[k]) / std::fabs(given[k]);
+                    altered.largestChange = std::max(altered.largestChange, change);
                 }
             }
         }
@@ -256,6 +275,9 @@ void PrintAlteredOnLoading(const ProblemSets& sets)
             if (altered.toZero + altered.toInfinity + altered.otherwise > 0) {
                 std::printf("%s %s %d as 0, %d as infinite, %d changed otherwise", any ? ";" : "", peer.name,
                             altered.toZero, altered.toInfinity, altered.otherwise);
+                if (altered.otherwise > 0) {
+                    std::printf(" (by up to %.1e relative)", altered.largestChange);
+                }
                 any = true;
             }
         }
