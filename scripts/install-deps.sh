@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgmp-dev
   clang libclang-rt-14-dev
-  libglpk-dev
+  libglpk-dev coinor-libclp-dev liblpsolve55-dev
   fonts-liberation fonts-dejavu-core
   locales
 )
