@@ -1,6 +1,6 @@
-#include "window/result_report.h"
+#include "core/result_report.h"
 
-#include "window/number_text.h"
+#include "core/number_text.h"
 
 #include <cmath>
 #include <string>

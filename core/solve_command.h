@@ -3,7 +3,7 @@
 // controls to SolveControls.
 #pragma once
 
-#include "window/edition.h"
+#include "core/edition.h"
 
 #include <string>
 

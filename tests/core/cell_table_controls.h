@@ -4,8 +4,8 @@
 // Maximum selected, Details ticked, Digits 10, all cells and the report empty.
 #pragma once
 
-#include "window/cell_table.h"
-#include "window/solve_command.h"
+#include "core/cell_table.h"
+#include "core/solve_command.h"
 
 #include <string>
 #include <vector>

@@ -3,8 +3,8 @@
 // one, and the emptying of every input cell.
 #pragma once
 
-#include "window/cell_table.h"
-#include "window/edition_texts.h"
+#include "core/cell_table.h"
+#include "core/edition_texts.h"
 
 namespace pivora {
 

@@ -1,10 +1,10 @@
 // Reading the problem from the grids: defaults, the visiting order, the first
 // bad cell, and where each cell lands in the problem record.
-#include "window/read_problem.h"
+#include "core/read_problem.h"
 
-#include "window/cell_table_controls.h"
-#include "window/edition_texts.h"
-#include "window/number_text.h"
+#include "tests/core/cell_table_controls.h"
+#include "core/edition_texts.h"
+#include "core/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "window/number_text.h"
+#include "core/number_text.h"
 
-#include "window/decimal_form.h"
-#include "window/fp_environment.h"
-#include "window/powers_of_ten.h"
+#include "core/decimal_form.h"
+#include "core/fp_environment.h"
+#include "core/powers_of_ten.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "window/error_message.h"
+#include "core/error_message.h"
 
 namespace pivora {
 

@@ -1,4 +1,4 @@
-#include "window/cell_table_controls.h"
+#include "tests/core/cell_table_controls.h"
 
 namespace pivora {
 

@@ -2,7 +2,7 @@
 // Blanks are part of the texts.
 #pragma once
 
-#include "window/edition.h"
+#include "core/edition.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 // The grid layout over plain cell tables: the column rotation for one
 // variable fewer or more, the emptying of input cells and the header texts.
-#include "window/grid_layout.h"
+#include "core/grid_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // become the problem record.
 #pragma once
 
-#include "window/edition_texts.h"
-#include "window/solve_command.h"
-#include "window/solve_records.h"
+#include "core/edition_texts.h"
+#include "core/solve_command.h"
+#include "core/solve_records.h"
 
 namespace pivora {
 

@@ -1,7 +1,7 @@
 // The whole number-text test program runs under a German locale, whose
 // decimal separator is a comma and whose thousands separator is a point, so
 // every table of these tests also shows that the locale never reaches a number.
-#include "window/number_text.h"
+#include "core/number_text.h"
 
 #include "number_text_exact.h"
 

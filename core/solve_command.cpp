@@ -1,10 +1,10 @@
-#include "window/solve_command.h"
+#include "core/solve_command.h"
 
 #include "solver/simplex.h"
-#include "window/edition_texts.h"
-#include "window/read_problem.h"
-#include "window/result_report.h"
-#include "window/solve_records.h"
+#include "core/edition_texts.h"
+#include "core/read_problem.h"
+#include "core/result_report.h"
+#include "core/solve_records.h"
 
 namespace pivora {
 

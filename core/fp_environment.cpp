@@ -1,4 +1,4 @@
-#include "window/fp_environment.h"
+#include "core/fp_environment.h"
 
 #include <xmmintrin.h>
 

@@ -1,6 +1,6 @@
-#include "window/decimal_form.h"
+#include "core/decimal_form.h"
 
-#include "window/number_text.h"
+#include "core/number_text.h"
 
 #include <math.h>  // roundevenl: to a whole number, ties to even, whatever the rounding mode
 

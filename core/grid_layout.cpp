@@ -1,6 +1,6 @@
-#include "window/grid_layout.h"
+#include "core/grid_layout.h"
 
-#include "window/number_text.h"
+#include "core/number_text.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "window/edition_texts.h"
+#include "core/edition_texts.h"
 
 namespace pivora {
 namespace {

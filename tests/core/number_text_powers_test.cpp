@@ -1,7 +1,7 @@
 // The power tables hold the Extended nearest to each power of ten, and
 // ScaleByPowerOfTen combines them in the fixed order small, medium, large.
-#include "window/number_text.h"
-#include "window/powers_of_ten.h"
+#include "core/number_text.h"
+#include "core/powers_of_ten.h"
 
 #include "number_text_exact.h"
 

@@ -1,9 +1,9 @@
 // The second half of the Solve command: the solver's outcome as report lines.
 #pragma once
 
-#include "window/edition_texts.h"
-#include "window/solve_command.h"
-#include "window/solve_records.h"
+#include "core/edition_texts.h"
+#include "core/solve_command.h"
+#include "core/solve_records.h"
 
 namespace pivora {
 

@@ -1,10 +1,10 @@
 // The whole Solve command over cell tables, through the real number text and
 // solver: the worked reports, input errors, the longest walk, and an
 // arithmetic fault.
-#include "window/solve_command.h"
+#include "core/solve_command.h"
 
 #include "solver/arithmetic_fault.h"
-#include "window/cell_table_controls.h"
+#include "tests/core/cell_table_controls.h"
 
 #include <gtest/gtest.h>
 

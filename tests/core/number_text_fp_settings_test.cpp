@@ -2,7 +2,7 @@
 // leaves no status flag and gives the caller's settings back; FormatNumber
 // raises nothing under the program's standing settings, where overflow,
 // division by zero and invalid operations trap.
-#include "window/number_text.h"
+#include "core/number_text.h"
 
 #include "number_text_exact.h"
 

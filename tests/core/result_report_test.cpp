@@ -1,10 +1,10 @@
 // The report lines written for hand-filled solution tables: verdicts, the
 // cleaning of tiny entries and the markers, the optimum line, the number of
 // digits, and the longest report.
-#include "window/result_report.h"
+#include "core/result_report.h"
 
-#include "window/cell_table_controls.h"
-#include "window/edition_texts.h"
+#include "tests/core/cell_table_controls.h"
+#include "core/edition_texts.h"
 
 #include <gtest/gtest.h>
 

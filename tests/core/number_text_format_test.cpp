@@ -1,8 +1,8 @@
 // FormatNumber: a value brought to 18 decimal digits, rounded half away from
 // zero to p of them and laid out in fixed or scientific notation;
 // FormatWholeNumber: plain digits.
-#include "window/decimal_form.h"
-#include "window/number_text.h"
+#include "core/decimal_form.h"
+#include "core/number_text.h"
 
 #include "number_text_exact.h"
 

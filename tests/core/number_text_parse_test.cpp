@@ -1,6 +1,6 @@
 // ParseNumber: the syntax read in one pass, the value accumulated digit by
 // digit and scaled, and InvalidNumber for everything that is not a number.
-#include "window/number_text.h"
+#include "core/number_text.h"
 
 #include "number_text_exact.h"
 

@@ -1,6 +1,6 @@
-#include "window/read_problem.h"
+#include "core/read_problem.h"
 
-#include "window/number_text.h"
+#include "core/number_text.h"
 
 #include <array>
 #include <optional>
