@@ -9,128 +9,123 @@
 namespace pivora {
 namespace {
 
-// Writes the report of one command, top to bottom, through the controls.
-class ReportWriter {
-public:
-    ReportWriter(SolveControls& controls, const EditionTexts& texts, char decimalSeparator,
-                 const SolveRecords& records)
-        : controls_(controls), texts_(texts), records_(records), decimalSeparator_(decimalSeparator),
-          digits_(controls.digits()), details_(controls.detailsTicked()) {}
+std::string HeaderLine(const EditionTexts& texts, int k)
+{
+    std::string line;
+    if (k >= 2) line += FormatWholeNumber(k) + std::string(texts.countSeparator);
+    line += texts.solutionWord;
+    if (k >= 2) line += texts.pluralEnding;
+    line += texts.headerEnd;
+    return line;
+}
 
-    void write()
-    {
-        if (records_.NSol == 0) {
-            append(texts_.noSolution);
-        } else if (records_.NSol < 0) {
-            append(texts_.unbounded);
-        } else {
-            writeOptimum();
+// Written once: the optimum is the same for every solution.
+std::string OptimumLine(const EditionTexts& texts, const ReportContent& content)
+{
+    std::string line(texts.optimumStart);
+    line += content.maximum ? texts.maximumLabel : texts.minimumLabel;
+    line += texts.equals;
+    line += content.optimum;
+    return line;
+}
+
+std::string ItemsLine(const EditionTexts& texts, std::string_view start, const std::vector<ReportItem>& items,
+                      bool withMarkers)
+{
+    std::string line(start);
+    for (size_t k = 0; k < items.size(); ++k) {
+        const ReportItem& item = items[k];
+        line += item.name;
+        line += texts.equals;
+        line += item.value;
+        if (withMarkers && !item.figure.empty()) {
+            line += texts.markerStart;
+            line += item.figure;
+            line += texts.markerEnd;
         }
-        controls_.focusReport();
+        if (k + 1 < items.size()) line += texts.itemSeparator;
     }
+    return line;
+}
 
-private:
-    void writeOptimum()
-    {
-        const int k = records_.NSol;
-        // An empty first line, deleted once the report stands, so that the report
-        // starts with its header and the caret stands at its start.
-        append("");
-        append(headerLine());
-        append("");
-        append(optimumLine());
-        append("");
-        for (int s = 1; s <= k; ++s) {
-            if (k >= 2) append(FormatWholeNumber(s) + std::string(texts_.solutionNumberEnd));
-            append(variableLine(s));
-            if (details_) append(slackLine(s));
-            if (s < k) append("");
+// The window's items: x1..xn and y1..ym, cleaned from the solution table.
+ReportItem TableItem(std::string_view letter, int index, Extended entry, int digits, char decimalSeparator)
+{
+    const CleanedEntry cleaned = CleanEntry(entry);
+    ReportItem item;
+    item.name = std::string(letter) + FormatWholeNumber(index);
+    item.value = FormatNumber(cleaned.value, digits, decimalSeparator);
+    if (cleaned.marked) item.figure = FormatNumber(cleaned.figure, digits, decimalSeparator);
+    return item;
+}
+
+ReportContent ContentOf(const EditionTexts& texts, const SolveRecords& records, int digits,
+                        char decimalSeparator)
+{
+    ReportContent content;
+    content.NSol = records.NSol;
+    // The label follows the sense flag the reading stored, which the solver
+    // leaves alone.
+    content.maximum = records.P[records.m][records.n + 1] == 1;
+    if (records.NSol < 1) return content;
+    content.optimum = FormatNumber(records.S[0][0], digits, decimalSeparator);
+    for (int s = 1; s <= records.NSol; ++s) {
+        ReportSolution solution;
+        for (int j = 1; j <= records.n; ++j) {
+            solution.variables.push_back(
+                TableItem(texts.variableLetter, j, records.S[j][s - 1], digits, decimalSeparator));
         }
-        controls_.deleteFirstReportLine();
-    }
-
-    std::string headerLine() const
-    {
-        const int k = records_.NSol;
-        std::string line;
-        if (k >= 2) line += FormatWholeNumber(k) + std::string(texts_.countSeparator);
-        line += texts_.solutionWord;
-        if (k >= 2) line += texts_.pluralEnding;
-        line += texts_.headerEnd;
-        return line;
-    }
-
-    // Written once, from solution 1; the optimum is the same for every solution
-    // and is shown as recorded, never cleaned. The label follows the sense flag
-    // the reading stored, which the solver leaves alone.
-    std::string optimumLine() const
-    {
-        const bool maximum = records_.P[records_.m][records_.n + 1] == 1;
-        std::string line(texts_.optimumStart);
-        line += maximum ? texts_.maximumLabel : texts_.minimumLabel;
-        line += texts_.equals;
-        line += value(records_.S[0][0]);
-        return line;
-    }
-
-    // x1..xn of solution s, the markers only in the detailed report.
-    std::string variableLine(int s) const
-    {
-        std::string line(texts_.variableLineStart);
-        for (int j = 1; j <= records_.n; ++j) {
-            line += entryItem(texts_.variableLetter, j, records_.S[j][s - 1], details_);
-            if (j < records_.n) line += texts_.itemSeparator;
+        for (int i = 1; i <= records.m; ++i) {
+            solution.slacks.push_back(
+                TableItem(texts.slackLetter, i, records.S[records.n + i][s - 1], digits, decimalSeparator));
         }
-        return line;
+        content.solutions.push_back(std::move(solution));
     }
-
-    // y1..ym of solution s; written only in the detailed report, always with markers.
-    std::string slackLine(int s) const
-    {
-        std::string line(texts_.slackLineStart);
-        for (int i = 1; i <= records_.m; ++i) {
-            line += entryItem(texts_.slackLetter, i, records_.S[records_.n + i][s - 1], true);
-            if (i < records_.m) line += texts_.itemSeparator;
-        }
-        return line;
-    }
-
-    // One "x3 = 0 [±1]" item. A negative entry belongs to a quantity that is not
-    // basic: its value is 0 and its magnitude, shown in the marker, is the
-    // reduced cost or shadow price.
-    std::string entryItem(std::string_view letter, int index, Extended entry, bool withMarker) const
-    {
-        const Extended v = std::fabs(entry) < CleaningBound ? 0.0L : entry;
-        std::string item(letter);
-        item += FormatWholeNumber(index);
-        item += texts_.equals;
-        item += value(v > 0 ? v : 0.0L);
-        if (withMarker && v < 0) {
-            item += texts_.markerStart;
-            item += value(std::fabs(v));
-            item += texts_.markerEnd;
-        }
-        return item;
-    }
-
-    std::string value(Extended v) const { return FormatNumber(v, digits_, decimalSeparator_); }
-
-    void append(std::string_view line) { controls_.appendReportLine(std::string(line)); }
-
-    SolveControls& controls_;
-    const EditionTexts& texts_;
-    const SolveRecords& records_;
-    char decimalSeparator_;
-    int digits_;
-    bool details_;
-};
+    return content;
+}
 
 } // namespace
+
+CleanedEntry CleanEntry(Extended entry)
+{
+    const Extended v = std::fabs(entry) < CleaningBound ? 0.0L : entry;
+    if (v < 0) return {0.0L, true, std::fabs(v)};
+    return {v, false, 0.0L};
+}
+
+std::vector<std::string> ReportLines(const EditionTexts& texts, const ReportContent& content, bool details)
+{
+    if (content.NSol == 0) return {std::string(texts.noSolution)};
+    if (content.NSol < 0) return {std::string(texts.unbounded)};
+
+    const int k = static_cast<int>(content.solutions.size());
+    std::vector<std::string> lines{HeaderLine(texts, k), "", OptimumLine(texts, content), ""};
+    for (int s = 1; s <= k; ++s) {
+        const ReportSolution& solution = content.solutions[s - 1];
+        if (k >= 2) lines.push_back(FormatWholeNumber(s) + std::string(texts.solutionNumberEnd));
+        lines.push_back(ItemsLine(texts, texts.variableLineStart, solution.variables, details));
+        if (details) lines.push_back(ItemsLine(texts, texts.slackLineStart, solution.slacks, true));
+        if (s < k) lines.push_back("");
+    }
+    return lines;
+}
 
 void WriteReport(SolveControls& controls, const EditionTexts& texts, char decimalSeparator,
                  const SolveRecords& records)
 {
-    ReportWriter(controls, texts, decimalSeparator, records).write();
+    const bool details = controls.detailsTicked();
+    const std::vector<std::string> lines =
+        ReportLines(texts, ContentOf(texts, records, controls.digits(), decimalSeparator), details);
+    if (records.NSol >= 1) {
+        // An empty first line, deleted once the report stands, so that the
+        // report starts with its header and the caret stands at its start.
+        controls.appendReportLine("");
+        for (const std::string& line : lines) controls.appendReportLine(line);
+        controls.deleteFirstReportLine();
+    } else {
+        controls.appendReportLine(lines.front());
+    }
+    controls.focusReport();
 }
 
 } // namespace pivora
