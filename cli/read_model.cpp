@@ -2,9 +2,12 @@
 
 #include <glpk.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <fstream>
+#include <sstream>
 #include <string_view>
+#include <vector>
 
 namespace pivora {
 namespace {
@@ -49,31 +52,47 @@ std::string LineOfFile(const std::string& path, int number)
     return line;
 }
 
-// GLPK reads linear programs only; a quadratic section (MPS) or a bracketed
-// quadratic term (LP) is where its reading stops.
-bool IsQuadraticLine(std::string_view line, FileFormat format)
+// GLPK reads linear programs only. A CPLEX LP file's quadratic term, in
+// brackets, is where its reading stops.
+bool IsQuadraticLpLine(std::string_view line)
 {
-    if (format == FileFormat::CplexLp) {
-        return line.find('[') != std::string_view::npos || line.find('^') != std::string_view::npos;
-    }
-    const size_t start = line.find_first_not_of(" \t");
-    if (start == std::string_view::npos) return false;
-    const std::string_view word = line.substr(start, line.find_first_of(" \t\r", start) - start);
-    return word == "QUADOBJ" || word == "QMATRIX" || word == "QSECTION" || word == "QCMATRIX";
+    return line.find('[') != std::string_view::npos || line.find('^') != std::string_view::npos;
 }
 
-// GLPK's messages as our error text: the path replaced by the shown name,
-// the line breaks by "; ", the progress lines left out.
+// The line of the first quadratic section of an MPS file, or 0. GLPK stops
+// at the first ENDATA and would not see a section that follows it.
+int QuadraticSectionLine(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        const std::string_view word = std::string_view(line).substr(0, line.find_first_of(" \t\r"));
+        if (word == "QUADOBJ" || word == "QMATRIX" || word == "QSECTION" || word == "QCMATRIX") return number;
+    }
+    return 0;
+}
+
+std::string QuadraticRefusal(const std::string& shownName, int line)
+{
+    return shownName + ":" + std::to_string(line) + ": quadratic terms: only the continuous linear program is solved";
+}
+
+// GLPK's messages as our error text: the lines that name the file (its
+// errors), else every line but the progress report; the path replaced by
+// the shown name, the line breaks by "; ".
 std::string ErrorText(const std::string& messages, const std::string& path, const std::string& shownName)
 {
+    std::vector<std::string> lines;
+    std::stringstream stream(messages);
+    for (std::string line; std::getline(stream, line);) {
+        if (!line.empty()) lines.push_back(line);
+    }
+    const std::string fileMark = path + ":";
+    const bool fileNamed = std::any_of(lines.begin(), lines.end(),
+                                       [&](const std::string& line) { return line.find(fileMark) != std::string::npos; });
     std::string text;
-    size_t start = 0;
-    while (start < messages.size()) {
-        size_t end = messages.find('\n', start);
-        if (end == std::string::npos) end = messages.size();
-        std::string line = messages.substr(start, end - start);
-        start = end + 1;
-        if (line.empty() || line.rfind("Reading ", 0) == 0) continue;
+    for (std::string line : lines) {
+        if (fileNamed ? line.find(fileMark) == std::string::npos : line.rfind("Reading ", 0) == 0) continue;
         for (size_t at = line.find(path); at != std::string::npos; at = line.find(path, at + shownName.size())) {
             line.replace(at, path.size(), shownName);
         }
@@ -156,24 +175,25 @@ GlpkRead ReadWithGlpk(const std::string& path, FileFormat format)
 ReadOutcome ReadModel(const std::string& path, FileFormat format, const std::string& shownName)
 {
     if (!std::ifstream(path).good()) return {false, {}, shownName + ": cannot open the file"};
+    if (format != FileFormat::CplexLp) {
+        const int quadratic = QuadraticSectionLine(path);
+        if (quadratic > 0) return {false, {}, QuadraticRefusal(shownName, quadratic)};
+    }
 
-    FileFormat used = format == FileFormat::Mps ? FileFormat::FreeMps : format;
-    GlpkRead read = ReadWithGlpk(path, used);
+    GlpkRead read = ReadWithGlpk(path, format == FileFormat::Mps ? FileFormat::FreeMps : format);
     if (!read.ok && format == FileFormat::Mps) {
         // Fixed MPS allows blanks in names and positional fields; of two failed
         // reads, the one that got further says more.
         GlpkRead fixed = ReadWithGlpk(path, FileFormat::FixedMps);
         if (fixed.ok || LineOfMessage(fixed.messages, path) > LineOfMessage(read.messages, path)) {
             read = std::move(fixed);
-            used = FileFormat::FixedMps;
         }
     }
     if (read.ok) return {true, std::move(read.model), ""};
 
     const int line = LineOfMessage(read.messages, path);
-    if (line > 0 && IsQuadraticLine(LineOfFile(path, line), used)) {
-        return {false, {}, shownName + ":" + std::to_string(line) +
-                               ": quadratic terms: only the continuous linear program is solved"};
+    if (format == FileFormat::CplexLp && line > 0 && IsQuadraticLpLine(LineOfFile(path, line))) {
+        return {false, {}, QuadraticRefusal(shownName, line)};
     }
     return {false, {}, ErrorText(read.messages, path, shownName)};
 }
