@@ -1,7 +1,8 @@
 // pivora-solve as a user runs it: published problems and their optima, a
 // model with every bound kind against answers computed by hand, the JSON
-// shape, exact fractions, standard input, and every refusal with its exit
-// status. Then the exact arithmetic's conversions on their own.
+// shape, exact fractions, standard input, every refusal with its exit
+// status and an arithmetic fault. Then the exact arithmetic's conversions on
+// their own.
 #include "cli/exact_solution.h"
 
 #include <gtest/gtest.h>
@@ -281,6 +282,21 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"UnknownOption", "--fast", DataFile("afiro.mps"), "", "unknown option --fast"},
         RefusalCase{"JsonAndExact", "--json --exact", DataFile("afiro.mps"), "", "cannot be combined"}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// x1 <= 1e300 x2 <= .. <= 1e300^17 x18 and x18 <= 1: the maximum of x1,
+// 1e5100, is beyond Extended.
+TEST(PivoraSolve, ArithmeticFaultExitsThreeWithTheWindowsText)
+{
+    std::string text = "Maximize\n obj: x1\nSubject To\n";
+    for (int i = 1; i <= 17; ++i) {
+        text += " c" + std::to_string(i) + ": x" + std::to_string(i) + " - 1e300 x" + std::to_string(i + 1) + " <= 0\n";
+    }
+    text += " c18: x18 <= 1\nEnd\n";
+    const Result result = Solve(WriteFile("chain.lp", text).string());
+    EXPECT_EQ(result.exit, 3);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Floating point overflow.\n");
+}
 
 TEST(PivoraSolve, HelpShowsExamples)
 {
