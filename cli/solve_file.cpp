@@ -12,9 +12,8 @@
 #include "solver/simplex.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iostream>
 #include <memory>
+#include <ostream>
 #include <unistd.h>
 
 namespace pivora {
