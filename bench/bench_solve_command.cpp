@@ -1,7 +1,7 @@
 // One whole Solve command on the largest problem: 50 x 50 cells read, solved,
 // and a detailed report of 50 solutions written.
-#include "window/cell_table_controls.h"
-#include "window/solve_command.h"
+#include "tests/core/cell_table_controls.h"
+#include "core/solve_command.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "window/number_text.h"
+#include "core/number_text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "window/application.h"
 
-#include "window/error_message.h"
+#include "core/error_message.h"
 
 #include <QMessageBox>
 

@@ -6,7 +6,7 @@
 // cell.
 #pragma once
 
-#include "window/cell_table.h"
+#include "core/cell_table.h"
 
 #include <QAbstractScrollArea>
 #include <QLineEdit>

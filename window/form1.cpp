@@ -3,10 +3,10 @@
 #include "window/cell_grid.h"
 #include "window/count_box.h"
 #include "window/digits_box.h"
-#include "window/edition_texts.h"
-#include "window/grid_layout.h"
+#include "core/edition_texts.h"
+#include "core/grid_layout.h"
 #include "window/report_area.h"
-#include "window/solve_command.h"
+#include "core/solve_command.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 // works on plain cells (solve_command.h); the window only lends it its controls.
 #pragma once
 
-#include "window/edition.h"
+#include "core/edition.h"
 
 #include <QWidget>
 

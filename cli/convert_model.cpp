@@ -1,0 +1,156 @@
+#include "cli/convert_model.h"
+
+#include "solver/records.h"
+
+#include <cmath>
+
+namespace pivora {
+namespace {
+
+bool HasLower(Extended lower) { return lower > -InfiniteBound; }
+bool HasUpper(Extended upper) { return upper < InfiniteBound; }
+
+// The first number of the model that is not finite, named, or "".
+std::string NonFiniteNumber(const LpModel& model)
+{
+    for (size_t j = 0; j < model.columns.size(); ++j) {
+        if (!std::isfinite(model.columns[j].cost)) {
+            return "the objective coefficient of " + model.columnName(j);
+        }
+    }
+    for (size_t i = 0; i < model.rows.size(); ++i) {
+        for (const auto& [j, value] : model.rows[i].entries) {
+            if (!std::isfinite(value)) {
+                return "the coefficient of " + model.columnName(j) + " in row " +
+                       model.rowName(i);
+            }
+        }
+    }
+    if (!std::isfinite(model.objectiveConstant)) return "the objective's constant";
+    return "";
+}
+
+ColumnMap MapColumn(const ModelColumn& column, int& variables)
+{
+    ColumnMap map;
+    const bool lower = HasLower(column.lower);
+    const bool upper = HasUpper(column.upper);
+    if (lower && upper && column.lower == column.upper) {
+        map.form = ColumnForm::Fixed;
+        map.offset = column.lower;
+    } else if (lower) {
+        map.form = ColumnForm::Shifted;
+        map.offset = column.lower;
+        map.z = variables++;
+    } else if (upper) {
+        map.form = ColumnForm::Mirrored;
+        map.offset = column.upper;
+        map.z = variables++;
+    } else {
+        map.form = ColumnForm::Split;
+        map.z = variables++;
+        map.zMinus = variables++;
+    }
+    return map;
+}
+
+// A row with no finite bound constrains nothing and gets no solver row.
+RowMap MapRow(const ModelRow& row, int& rows)
+{
+    RowMap map;
+    const bool lower = HasLower(row.lower);
+    const bool upper = HasUpper(row.upper);
+    if (lower && upper && row.lower == row.upper) {
+        map.equality = true;
+        map.lowerRow = rows++;
+        return map;
+    }
+    if (lower) map.lowerRow = rows++;
+    if (upper) map.upperRow = rows++;
+    return map;
+}
+
+std::string Plural(int count, const char* word)
+{
+    return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
+}
+
+// Names what is too large and by how much, with where the count comes from.
+std::string TooLarge(const LpModel& model, const SolverForm& form, int boundRows, int splitColumns)
+{
+    std::string text = "the problem is too large for the solver's 50 x 50:";
+    const int m = form.records.m;
+    const int n = form.records.n;
+    if (m > MaxConstraints) {
+        int ranged = 0;
+        for (const RowMap& r : form.rows) ranged += r.lowerRow >= 0 && r.upperRow >= 0;
+        text += ' ';
+        text += Plural(m, "constraint") + " after conversion, " + std::to_string(m - MaxConstraints) +
+                " over the limit (" + Plural(static_cast<int>(form.rows.size()), "row") + " of the model, " +
+                Plural(ranged, "ranged row") + " counted twice, " + Plural(boundRows, "upper bound") +
+                " as rows);";
+    }
+    if (n > MaxVariables) {
+        text += ' ';
+        text += Plural(n, "variable") + " after conversion, " + std::to_string(n - MaxVariables) +
+                " over the limit (" + Plural(static_cast<int>(model.columns.size()), "column") +
+                " of the model, " + Plural(splitColumns, "free column") + " split in two);";
+    }
+    text.pop_back();
+    return text;
+}
+
+} // namespace
+
+Conversion ConvertModel(const LpModel& model)
+{
+    Conversion conversion;
+    const std::string nonFinite = NonFiniteNumber(model);
+    if (!nonFinite.empty()) {
+        conversion.error = nonFinite + " is not a finite number";
+        return conversion;
+    }
+
+    SolverForm& form = conversion.form;
+    int variables = 0;
+    int splitColumns = 0;
+    for (const ModelColumn& column : model.columns) {
+        form.columns.push_back(MapColumn(column, variables));
+        splitColumns += form.columns.back().form == ColumnForm::Split;
+    }
+    int rows = 0;
+    for (const ModelRow& row : model.rows) form.rows.push_back(MapRow(row, rows));
+    int boundRows = 0;
+    for (size_t j = 0; j < model.columns.size(); ++j) {
+        ColumnMap& map = form.columns[j];
+        if (map.form == ColumnForm::Shifted && HasUpper(model.columns[j].upper)) {
+            map.boundRow = rows++;
+            ++boundRows;
+        }
+    }
+    // The solver takes at least one variable and one row: a model with every
+    // column fixed, or with no row left, gets a zero column or the row 0 <= 0.
+    form.records.n = variables > 0 ? variables : 1;
+    form.records.m = rows > 0 ? rows : 1;
+    if (form.records.m > MaxConstraints || form.records.n > MaxVariables) {
+        conversion.error = TooLarge(model, form, boundRows, splitColumns);
+        return conversion;
+    }
+
+    const ConvertedData<Extended> d = ConvertData<Extended>(model, form, [](Extended v) { return v; });
+    TProblem& P = form.records.P;
+    const int m = d.m;
+    const int n = d.n;
+    for (int i = 0; i < m; ++i) {
+        for (int j = 0; j < n; ++j) P[i][j] = d.a[i][j];
+        P[i][n] = d.b[i];
+        P[i][n + 1] = d.relation[i];
+    }
+    for (int j = 0; j < n; ++j) P[m][j] = d.c[j];
+    P[m][n] = d.constant;
+    P[m][n + 1] = model.maximize ? 1 : -1;
+    conversion.ok = true;
+    return conversion;
+}
+
+} // namespace pivora

@@ -1,0 +1,91 @@
+#include "cli/json_report.h"
+
+#include <cstdio>
+
+namespace pivora {
+namespace {
+
+std::string JsonString(const std::string& text)
+{
+    std::string out = "\"";
+    for (const unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+// {"name": value, ...} over the present entries.
+template <class Names, class Value>
+std::string JsonObject(size_t count, Names name, Value value, const std::vector<bool>& present)
+{
+    std::string out = "{";
+    bool first = true;
+    for (size_t k = 0; k < count; ++k) {
+        if (!present[k]) continue;
+        if (!first) out += ", ";
+        first = false;
+        out += JsonString(name(k)) + ": " + JsonNumber(value(k));
+    }
+    return out + "}";
+}
+
+std::string SolutionObject(const LpModel& model, const ModelSolution<Extended>& s, const EqualityDuals& duals)
+{
+    const std::vector<bool> allColumns(s.columns.size(), true);
+    std::vector<bool> rowsPresent;
+    for (const auto& row : s.rows) rowsPresent.push_back(row.present);
+    auto column = [&](size_t j) { return model.columnName(j); };
+    auto row = [&](size_t i) { return model.rowName(i); };
+    auto reducedCost = [&](size_t j) {
+        return s.columns[j].unrecorded ? duals.columnCost[j] : SignedFigure(s.columns[j], model.maximize);
+    };
+    auto shadowPrice = [&](size_t i) {
+        return s.rows[i].unrecorded ? duals.rowPrice[i] : SignedFigure(s.rows[i], model.maximize);
+    };
+    return "{\"x\": " + JsonObject(s.columns.size(), column, [&](size_t j) { return s.columns[j].value; }, allColumns) +
+           ", \"slack\": " + JsonObject(s.rows.size(), row, [&](size_t i) { return s.rows[i].value; }, rowsPresent) +
+           ", \"reduced_cost\": " + JsonObject(s.columns.size(), column, reducedCost, allColumns) +
+           ", \"shadow_price\": " + JsonObject(s.rows.size(), row, shadowPrice, rowsPresent) + "}";
+}
+
+} // namespace
+
+Extended SignedFigure(const ModelFigure<Extended>& f, bool maximize)
+{
+    if (!f.marked) return 0;
+    // Off a lower bound (or a ">=" side) only upwards, which costs; off an
+    // upper bound (or a "<=" side) an increase gains.
+    return f.atUpper == maximize ? f.figure : -f.figure;
+}
+
+std::string JsonNumber(Extended v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.21Lg", v);
+    return text;
+}
+
+std::string JsonReport(const LpModel& model, int NSol, Extended objective,
+                       const std::vector<ModelSolution<Extended>>& solutions,
+                       const std::vector<EqualityDuals>& duals)
+{
+    if (NSol == 0) return "{\"status\": \"infeasible\", \"solutions\": []}";
+    if (NSol < 0) return "{\"status\": \"unbounded\", \"solutions\": []}";
+    std::string out = "{\"status\": \"optimal\", \"objective\": " + JsonNumber(objective) + ", \"solutions\": [";
+    for (size_t k = 0; k < solutions.size(); ++k) {
+        if (k > 0) out += ", ";
+        out += SolutionObject(model, solutions[k], duals[k]);
+    }
+    return out + "]}";
+}
+
+} // namespace pivora

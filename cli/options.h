@@ -1,0 +1,39 @@
+// The command line of pivora-solve.
+#pragma once
+
+#include "cli/read_model.h"
+#include "core/edition.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pivora {
+
+struct Options {
+    std::string file;                 // "-" for standard input
+    std::optional<FileFormat> format; // from --format; otherwise from the file's ending
+    int digits = 10;
+    bool brief = false;
+    Edition edition = Edition::English;
+    bool json = false;
+    bool exact = false;
+    bool relax = false;
+    bool help = false;
+};
+
+struct ParsedOptions {
+    bool ok = false;
+    Options options;
+    std::string error;
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
+
+// The format a file is read in: --format, else .mps or .lp; empty when
+// neither tells.
+std::optional<FileFormat> FormatOf(const Options& options);
+
+extern const char* const HelpText;
+
+} // namespace pivora

@@ -1,0 +1,337 @@
+// pivora-solve as a user runs it: published problems and their optima, a
+// model with every bound kind against answers computed by hand, the JSON
+// shape, exact fractions, standard input, every refusal with its exit
+// status and an arithmetic fault. Then the exact arithmetic's conversions on
+// their own.
+#include "cli/exact_solution.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace pivora {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Data = PIVORA_TEST_DATA;
+
+struct Result {
+    int exit = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A scratch folder of this test program, for files the tests write and for
+// what the program prints; removed when the program ends.
+struct ScratchFolder {
+    fs::path path = fs::temp_directory_path() / ("pivora_solve_test_" + std::to_string(::getpid()));
+    ScratchFolder() { fs::create_directories(path); }
+    ~ScratchFolder() { fs::remove_all(path); }
+};
+
+const fs::path& Scratch()
+{
+    static const ScratchFolder folder;
+    return folder.path;
+}
+
+fs::path WriteFile(const std::string& name, const std::string& text)
+{
+    const fs::path path = Scratch() / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+// Runs pivora-solve with the arguments (already quoted where needed) and,
+// when given, a file on standard input.
+Result Solve(const std::string& arguments, const std::string& standardInput = "")
+{
+    const fs::path out = Scratch() / "out.txt";
+    const fs::path err = Scratch() / "err.txt";
+    std::string command = std::string(PIVORA_SOLVE) + " " + arguments + " >" + out.string() + " 2>" + err.string();
+    if (!standardInput.empty()) command += " <" + standardInput;
+    const int status = std::system(command.c_str());
+    return {WEXITSTATUS(status), ReadText(out), ReadText(err)};
+}
+
+std::string DataFile(const std::string& name) { return Data + "/" + name; }
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::stringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+// The number after "key": in a JSON text.
+long double JsonValue(const std::string& json, const std::string& key)
+{
+    const size_t at = json.find("\"" + key + "\": ");
+    EXPECT_NE(at, std::string::npos) << key;
+    return std::strtold(json.c_str() + at + key.size() + 4, nullptr);
+}
+
+struct PublishedCase {
+    const char* file;
+    const char* options;
+    const char* optimumLine;  // the report's, 10 digits
+    long double published;
+    long double tolerance;    // relative, as far as the published figure goes
+};
+
+void PrintTo(const PublishedCase& c, std::ostream* os) { *os << c.file; }
+
+class PublishedOptima : public testing::TestWithParam<PublishedCase> {};
+
+TEST_P(PublishedOptima, AreReachedAndProven)
+{
+    const PublishedCase& c = GetParam();
+    const std::string options = c.options;
+    const Result report = Solve(options + " " + DataFile(c.file));
+    ASSERT_EQ(report.exit, 0) << report.err;
+    EXPECT_EQ(Lines(report.out).at(2), c.optimumLine);
+
+    const Result json = Solve(options + " --json " + DataFile(c.file));
+    ASSERT_EQ(json.exit, 0) << json.err;
+    EXPECT_NEAR(JsonValue(json.out, "objective"), c.published, c.tolerance * std::fabs(c.published));
+
+    const Result exact = Solve(options + " --exact " + DataFile(c.file));
+    ASSERT_EQ(exact.exit, 0) << exact.err;
+    EXPECT_EQ(Lines(exact.out).back(), "Proven optimal in rational arithmetic.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PublicFiles, PublishedOptima,
+    testing::Values(PublishedCase{"afiro.mps", "", "Optimum: Zmin = -464.7531429", -464.7531428571L, 1e-12L},
+                    PublishedCase{"sc50b.mps", "", "Optimum: Zmin = -70", -70.0L, 1e-15L},
+                    PublishedCase{"p0033.mps", "--relax", "Optimum: Zmin = 2520.571739", 2520.57L, 5e-6L}));
+
+TEST(PivoraSolve, AfiroExactOptimumIsTheFraction)
+{
+    // -464.753142857142... = -406659/875, the published -4.6475314286E+02.
+    const Result exact = Solve("--exact " + DataFile("afiro.mps"));
+    EXPECT_EQ(Lines(exact.out).at(2), "Optimum: Zmin = -406659/875");
+}
+
+TEST(PivoraSolve, VerdictsAreResults)
+{
+    const Result infeasible = Solve(DataFile("galenet.mps"));
+    EXPECT_EQ(infeasible.exit, 0);
+    EXPECT_EQ(infeasible.out, "NO SOLUTION!\n");
+    EXPECT_EQ(Solve("--lang de " + DataFile("galenet.mps")).out, "KEINE LÖSUNG!\n");
+    EXPECT_EQ(Solve("--json " + DataFile("galenet.mps")).out, "{\"status\": \"infeasible\", \"solutions\": []}\n");
+
+    const Result unbounded = Solve(DataFile("unbounded.lp"));
+    EXPECT_EQ(unbounded.exit, 0);
+    EXPECT_EQ(unbounded.out, "SOLUTION INFINITE!\n");
+    EXPECT_EQ(Solve("--json " + DataFile("unbounded.lp")).out, "{\"status\": \"unbounded\", \"solutions\": []}\n");
+}
+
+// Minimum 12 at a = 1 (its lower bound; one unit up costs 3), b = 4, c = -3,
+// d = 2 (fixed), e = 0 (one unit up costs 2), f = 4; r1 rests on its upper
+// bound 5 and r4 on 4, each unit of either gaining 1; r3's price is 2.
+TEST(PivoraSolve, EveryBoundKindReadsBackInTheModelsTerms)
+{
+    const Result report = Solve(DataFile("every_bound.mps"));
+    ASSERT_EQ(report.exit, 0) << report.err;
+    EXPECT_EQ(report.out,
+              "SOLUTION:\n"
+              "\n"
+              "Optimum: Zmin = 12\n"
+              "\n"
+              "Object.:  a = 1 [±3]   b = 4   c = -3   d = 2   e = 0 [±2]   f = 4\n"
+              "Constr.:  r1 = 0 [±1]   r2 = 2   r3 = 0   r4 = 0 [±1]\n");
+
+    EXPECT_EQ(Solve("--brief --lang de " + DataFile("every_bound.mps")).out,
+              "LÖSUNG:\n"
+              "\n"
+              "Optimum: Zmin = 12\n"
+              "\n"
+              "ZF:   a = 1   b = 4   c = -3   d = 2   e = 0   f = 4\n");
+
+    EXPECT_EQ(Solve("--json " + DataFile("every_bound.mps")).out,
+              "{\"status\": \"optimal\", \"objective\": 12, \"solutions\": [{"
+              "\"x\": {\"a\": 1, \"b\": 4, \"c\": -3, \"d\": 2, \"e\": 0, \"f\": 4}, "
+              "\"slack\": {\"r1\": 0, \"r2\": 2, \"r3\": 0, \"r4\": 0}, "
+              "\"reduced_cost\": {\"a\": 3, \"b\": 0, \"c\": 0, \"d\": 1, \"e\": 2, \"f\": 0}, "
+              "\"shadow_price\": {\"r1\": -1, \"r2\": 0, \"r3\": 2, \"r4\": -1}}]}\n");
+}
+
+TEST(PivoraSolve, ExactGivesTheFractionsOfTheDecimalModel)
+{
+    const Result exact = Solve("--exact " + DataFile("fraction.lp"));
+    ASSERT_EQ(exact.exit, 0) << exact.err;
+    EXPECT_EQ(exact.out,
+              "SOLUTION:\n"
+              "\n"
+              "Optimum: Zmax = 19/7\n"
+              "\n"
+              "Object.:  x = 11/7   y = 8/7\n"
+              "Constr.:  c1 = 0 [±20/7]   c2 = 0 [±1/7]\n"
+              "\n"
+              "Proven optimal in rational arithmetic.\n");
+    // The same optimum in Extended, as far as the digits go.
+    EXPECT_EQ(Lines(Solve("--digits 3 " + DataFile("fraction.lp")).out).at(2), "Optimum: Zmax = 2.71");
+    EXPECT_EQ(Lines(Solve("--digits 15 " + DataFile("fraction.lp")).out).at(2), "Optimum: Zmax = 2.71428571428571");
+}
+
+TEST(PivoraSolve, StandardInputReadsAsTheFile)
+{
+    const Result file = Solve(DataFile("every_bound.mps"));
+    const Result piped = Solve("--format freemps -", DataFile("every_bound.mps"));
+    EXPECT_EQ(piped.exit, 0) << piped.err;
+    EXPECT_EQ(piped.out, file.out);
+
+    const Result bad = Solve("--format lp -", WriteFile("bad_input.lp", "Maximize\n obj: x +\nEnd\n").string());
+    EXPECT_EQ(bad.exit, 2);
+    EXPECT_EQ(bad.err.rfind("pivora-solve: -:", 0), 0u) << bad.err;
+}
+
+// Fixed MPS allows blanks inside names; free MPS does not, so a .mps file
+// like this one reads only on the second try. GLPK drops the blanks.
+TEST(PivoraSolve, FixedMpsIsTheFallback)
+{
+    const fs::path file = WriteFile("fixed.mps",
+                                    "NAME          FIXED\n"
+                                    "ROWS\n"
+                                    " N  COST\n"
+                                    " L  LIM 1\n"
+                                    "COLUMNS\n"
+                                    "    MY X      COST      -1.0           LIM 1     1.0\n"
+                                    "RHS\n"
+                                    "    RHS       LIM 1     3.5\n"
+                                    "ENDATA\n");
+    const Result result = Solve(file.string());
+    ASSERT_EQ(result.exit, 0) << result.err;
+    EXPECT_EQ(Lines(result.out).at(4), "Object.:  MYX = 3.5");
+    EXPECT_EQ(Lines(result.out).at(5), "Constr.:  LIM1 = 0 [±1]");
+}
+
+// A model with rows rows "c_i: x_i <= 1" over as many variables, each column
+// free when asked (so split in two).
+std::string SquareModel(int rows, bool freeColumns)
+{
+    std::string text = "Maximize\n obj: x1\nSubject To\n";
+    for (int i = 1; i <= rows; ++i) text += " c" + std::to_string(i) + ": x" + std::to_string(i) + " <= 1\n";
+    if (freeColumns) {
+        text += "Bounds\n";
+        for (int i = 1; i <= rows; ++i) text += " x" + std::to_string(i) + " free\n";
+    }
+    return text + "End\n";
+}
+
+struct RefusalCase {
+    const char* name;
+    const char* options;
+    std::string file;     // a data file, or one the test writes
+    std::string content;  // empty: use the data file as it is
+    const char* error;    // a part of the message on standard error
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class Refusals : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusals, ExitTwoWithTheirReason)
+{
+    const RefusalCase& c = GetParam();
+    const std::string file = c.content.empty() ? c.file : WriteFile(c.file, c.content).string();
+    const Result result = Solve(std::string(c.options) + " " + file);
+    EXPECT_EQ(result.exit, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(c.error), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, Refusals,
+    testing::Values(
+        RefusalCase{"IntegerMarkers", "", DataFile("p0033.mps"), "",
+                    "integer markers: only the continuous linear program is solved; --relax"},
+        RefusalCase{"QuadraticSectionAfterEndata", "", "qp.mps",
+                    "NAME QP\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 1\nRHS\n rhs c1 4\nENDATA\n"
+                    "QUADOBJ\n x x 2\nENDATA\n",
+                    "qp.mps:10: quadratic terms"},
+        RefusalCase{"QuadraticTerm", "", "qp.lp", "Minimize\n obj: x + [ x ^ 2 ] / 2\nSubject To\n c: x >= 1\nEnd\n",
+                    "qp.lp:2: quadratic terms"},
+        RefusalCase{"SyntaxErrorWithItsLine", "", "syntax.mps", "NAME S\nROWS\n N obj\n Q c1\nENDATA\n", "syntax.mps:4:"},
+        RefusalCase{"TooManyConstraints", "", "rows.lp", SquareModel(51, false),
+                    "51 constraints after conversion, 1 over the limit"},
+        RefusalCase{"TooManyVariables", "", "free.lp", SquareModel(26, true),
+                    "52 variables after conversion, 2 over the limit (26 columns of the model, 26 free columns"},
+        RefusalCase{"MissingFile", "", DataFile("no_such_file.mps"), "", "cannot open the file"},
+        RefusalCase{"UnknownEnding", "", DataFile("README.md"), "", "give --format"},
+        RefusalCase{"DigitsOutOfRange", "--digits 16", DataFile("afiro.mps"), "", "--digits takes"},
+        RefusalCase{"UnknownOption", "--fast", DataFile("afiro.mps"), "", "unknown option --fast"},
+        RefusalCase{"JsonAndExact", "--json --exact", DataFile("afiro.mps"), "", "cannot be combined"}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// x1 <= 1e300 x2 <= .. <= 1e300^17 x18 and x18 <= 1: the maximum of x1,
+// 1e5100, is beyond Extended.
+TEST(PivoraSolve, ArithmeticFaultExitsThreeWithTheWindowsText)
+{
+    std::string text = "Maximize\n obj: x1\nSubject To\n";
+    for (int i = 1; i <= 17; ++i) {
+        text += " c" + std::to_string(i) + ": x" + std::to_string(i) + " - 1e300 x" + std::to_string(i + 1) + " <= 0\n";
+    }
+    text += " c18: x18 <= 1\nEnd\n";
+    const Result result = Solve(WriteFile("chain.lp", text).string());
+    EXPECT_EQ(result.exit, 3);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Floating point overflow.\n");
+}
+
+TEST(PivoraSolve, HelpShowsExamples)
+{
+    const Result help = Solve("--help");
+    EXPECT_EQ(help.exit, 0);
+    EXPECT_NE(help.out.find("Examples:"), std::string::npos);
+    EXPECT_NE(help.out.find("reduced_cost is"), std::string::npos);
+}
+
+TEST(ExactArithmetic, ModelNumbersAreTheirDecimals)
+{
+    EXPECT_EQ(Rational(0.1), mpq_class(1, 10));
+    EXPECT_EQ(Rational(-2.5e-7), mpq_class(-1, 4000000));
+    EXPECT_EQ(Rational(1e30), mpq_class(mpz_class("1000000000000000000000000000000")));
+    EXPECT_EQ(Rational(0), mpq_class(0));
+}
+
+TEST(ExactArithmetic, NearestExtendedRoundsToEven)
+{
+    const mpz_class two64 = mpz_class(1) << 64;
+    const long double ld64 = std::ldexp(1.0L, 64);
+    struct Case {
+        mpq_class q;
+        long double nearest;
+    } cases[] = {
+        {mpq_class(1, 3), 1.0L / 3.0L},
+        {mpq_class(-2, 3), -2.0L / 3.0L},
+        {mpq_class(1, 10), 0.1L},
+        {mpq_class(two64 + 1), ld64},          // a tie: to the even 2^64
+        {mpq_class(two64 + 3), ld64 + 4.0L},   // a tie: to the even 2^64 + 4
+        {mpq_class(two64 + 1, 3), std::ldexp(1.0L, 64) / 3.0L},
+        {mpq_class(0), 0.0L},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NearestExtended(c.q), c.nearest) << c.q.get_str();
+}
+
+} // namespace
+} // namespace pivora
