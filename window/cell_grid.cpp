@@ -472,9 +472,12 @@ void CellGrid::paintCell(QPainter& painter, int col, int row) const
     const QRect cell = cellRect(col, row);
     const bool header = col == 0 || row == 0;
     painter.fillRect(cell, palette().color(header ? QPalette::Button : QPalette::Base));
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawLine(cell.right() + 1, cell.top(), cell.right() + 1, cell.bottom() + 1);
-    painter.drawLine(cell.left(), cell.bottom() + 1, cell.right() + 1, cell.bottom() + 1);
+    // The lines right of and below the cell, filled rather than stroked: a
+    // filled pixel covers whole device pixels at any whole scale factor,
+    // where a stroked line would straddle two cells.
+    const QColor line = palette().color(QPalette::Mid);
+    painter.fillRect(QRect(cell.right() + 1, cell.top(), LineWidth, cell.height() + LineWidth), line);
+    painter.fillRect(QRect(cell.left(), cell.bottom() + 1, cell.width() + LineWidth, LineWidth), line);
     painter.setPen(palette().color(header ? QPalette::ButtonText : QPalette::Text));
     painter.setClipRect(cell);
     painter.drawText(cell.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,

@@ -299,7 +299,8 @@ TEST_P(DesktopTest, ClearingTheGridsCanBeUndoneOnce)
 TEST_P(DesktopTest, TheCurrentCellIsHighlightedEvenWhenEmpty)
 {
     const auto pixel = [](CellGrid* grid, int col, int row) {
-        return grid->grab().toImage().pixelColor(FormDriver::centreOf(grid, col, row) + QPoint(20, 0));
+        const QImage image = grid->grab().toImage();
+        return image.pixel((FormDriver::centreOf(grid, col, row) + QPoint(20, 0)) * image.devicePixelRatio());
     };
     f.clickCell(f.NB(), 2, 2);
     EXPECT_NE(pixel(f.NB(), 2, 2), pixel(f.NB(), 3, 2)) << "with the focus";
@@ -348,6 +349,26 @@ TEST_P(DesktopTest, TheErrorBoxHasOnlyItsCloseButtonAndNoWaitCursor)
     EXPECT_TRUE(closer.flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(closer.waitCursor);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Every grid line is a whole number of device pixels wide, as many as the
+// scale factor (run once as it is and once with QT_SCALE_FACTOR=2).
+TEST_P(DesktopTest, GridLinesFallOnWholeDevicePixels)
+{
+    const QImage image = f.NB()->grab().toImage();
+    const int scale = qRound(image.devicePixelRatio());
+    ASSERT_EQ(image.devicePixelRatio(), scale);
+    EXPECT_EQ(image.width(), f.NB()->width() * scale);
+    const QRgb line = f.NB()->palette().color(QPalette::Mid).rgb();
+    const QRgb header = f.NB()->palette().color(QPalette::Button).rgb();
+    const int frame = f.NB()->frameWidth();
+    const int y = (frame + 10) * scale;  // within the header row
+    for (const int lineX : {frame + 64, frame + 2 * 65 - 1}) {
+        EXPECT_EQ(image.pixel(lineX * scale - 1, y), header) << lineX;
+        for (int k = 0; k < scale; ++k)
+            EXPECT_EQ(image.pixel(lineX * scale + k, y), line) << lineX << " + " << k;
+        EXPECT_EQ(image.pixel((lineX + 1) * scale, y), header) << lineX;
+    }
 }
 
 } // namespace
