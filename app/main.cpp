@@ -2,17 +2,27 @@
 // (PIVORA_EDITION is German or English); there is no command line or setting.
 #include "app/floating_point.h"
 #include "window/application.h"
+#include "window/edition_icon.h"
 #include "window/form1.h"
+#include "window/toolkit_texts.h"
 
 int main(int argc, char** argv)
 {
     pivora::UseExtendedPrecision();
-    // Positions, sizes and font heights are pixels, not scaled with the
-    // screen's resolution setting.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // Positions, sizes and font heights are pixels at 96 dots per inch. On a
+    // desktop scaled by a whole factor every one of them is multiplied by it;
+    // a fractional factor is rounded, so grid lines fall on whole pixels.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 
     pivora::Application application(argc, argv);
-    pivora::TForm1 Form1(pivora::Edition::PIVORA_EDITION);
+    constexpr pivora::Edition edition = pivora::Edition::PIVORA_EDITION;
+    QGuiApplication::setDesktopFileName(pivora::DesktopFileName(edition));
+    QApplication::setWindowIcon(pivora::EditionIcon(edition));  // the error box's too
+    QTranslator toolkitTexts;
+    if (pivora::LoadToolkitTexts(edition, toolkitTexts))
+        QCoreApplication::installTranslator(&toolkitTexts);
+
+    pivora::TForm1 Form1(edition);
     Form1.show();
     // Activate it even where no window manager does: the first activation
     // writes the grids' headers. The focus is on NVars.

@@ -45,6 +45,9 @@ const EditionTexts German{
     .itemSeparator = "   ",
     .slackLineStart = "NB:  ",
     .slackLetter = "y",
+
+    .copyAllCells = "Alle Zellen kopieren",
+    .undoClearing = "Leeren rückgängig machen",
 };
 
 const EditionTexts English{
@@ -89,6 +92,9 @@ const EditionTexts English{
     .itemSeparator = "   ",
     .slackLineStart = "Constr.:  ",
     .slackLetter = "y",
+
+    .copyAllCells = "Copy all cells",
+    .undoClearing = "Undo clearing",
 };
 
 } // namespace

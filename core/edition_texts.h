@@ -54,6 +54,10 @@ struct EditionTexts {
     std::string_view itemSeparator;
     std::string_view slackLineStart;
     std::string_view slackLetter;
+
+    // Right-click menu of the grids.
+    std::string_view copyAllCells;       // all shown cells to the clipboard
+    std::string_view undoClearing;       // brings back what a double-click cleared
 };
 
 const EditionTexts& TextsOf(Edition edition);

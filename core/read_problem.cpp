@@ -69,6 +69,7 @@ private:
     void markError(Grid grid, int col, int row)
     {
         controls_.setCell(grid, col, row, std::string(texts_.errorMark));
+        controls_.showMarkedCell(grid, col, row);
         controls_.appendReportLine(std::string(texts_.inputErrorLine));
     }
 

@@ -29,6 +29,8 @@ public:
     virtual void appendReportLine(const std::string& line) = 0;
     virtual void deleteFirstReportLine() = 0;
     virtual void focusReport() = 0;
+    // The cell just marked as an input error; a window scrolls it into view.
+    virtual void showMarkedCell(Grid /*grid*/, int /*col*/, int /*row*/) {}
 };
 
 // Runs one Solve command. An arithmetic fault in the solver leaves it as the

@@ -9,12 +9,14 @@
 namespace pivora {
 namespace {
 
-// The program's name is the box's title; the box waits for OK.
+// The program's name is the box's title; the box waits for OK. Its title
+// bar offers closing only: minimising or maximising a message makes no sense.
 void ShowError(const char* what)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Pivora"),
                     QString::fromStdString(MessageWithFullStop(what)), QMessageBox::Ok,
                     QApplication::activeWindow());
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.exec();
 }
 

@@ -1,16 +1,22 @@
 #include "window/cell_grid.h"
 
-#include <QCoreApplication>
+#include "core/cell_block.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <memory>
 
 namespace pivora {
 
 // ---------------------------------------------------------------- CellEditor
+
 
 CellEditor::CellEditor(CellGrid& grid, QWidget* parent) : QLineEdit(parent), grid_(grid)
 {
@@ -41,10 +47,31 @@ bool CellEditor::movesCell(const QKeyEvent& event) const
     }
 }
 
+namespace {
+
+// Ctrl+Tab and Ctrl+Shift+Tab (which may come as Backtab) leave the grid,
+// where Tab alone moves among its cells.
+bool LeavesGrid(const QKeyEvent& event, bool& forward)
+{
+    if (!(event.modifiers() & Qt::ControlModifier))
+        return false;
+    if (event.key() != Qt::Key_Tab && event.key() != Qt::Key_Backtab)
+        return false;
+    forward = event.key() == Qt::Key_Tab && !(event.modifiers() & Qt::ShiftModifier);
+    return true;
+}
+
+} // namespace
+
 void CellEditor::keyPressEvent(QKeyEvent* event)
 {
+    bool forward = true;
     if (movesCell(*event))
         grid_.moveByKey(event->key());
+    else if (LeavesGrid(*event, forward))
+        grid_.leaveGrid(forward);
+    else if (event->matches(QKeySequence::Paste))
+        grid_.paste();
     else
         QLineEdit::keyPressEvent(event);
 }
@@ -65,6 +92,22 @@ void CellEditor::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QLineEdit::mouseDoubleClickEvent(event);
     emit grid_.doubleClicked();
+}
+
+// The editor's own menu, its Paste taking blocks as the keys do. The entry
+// is known by its text, as the toolkit words it (in the edition's language),
+// followed by its shortcut.
+void CellEditor::contextMenuEvent(QContextMenuEvent* event)
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().section('\t', 0, 0) != pasteText)
+            continue;
+        action->disconnect();
+        connect(action, &QAction::triggered, &grid_, &CellGrid::paste);
+    }
+    grid_.showMenu(*menu, event->globalPos());
 }
 
 // ------------------------------------------------------------------ CellGrid
@@ -137,9 +180,31 @@ void CellGrid::moveCurrentCell(int col, int row)
     currentColumn_ = col;
     currentRow_ = row;
     openEditor();
-    scrollToCurrentCell();
+    scrollToCell(currentColumn_, currentRow_);
     placeEditor();
     viewport()->update();
+}
+
+void CellGrid::paste()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!IsCellBlock(text.toStdString())) {
+        editor_->paste();
+        return;
+    }
+    bool whole = true;
+    changeCells([&](CellTable& cells) {
+        whole = PasteCellBlock(cells, SplitCellBlock(text.toStdString()), currentColumn_, currentRow_,
+                               shownColumns_ - 1, shownRows_ - 1);
+    });
+    if (!whole)
+        QApplication::beep();
+}
+
+void CellGrid::copyShownCells() const
+{
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(CopyCellBlock(cells_, shownColumns_ - 1, shownRows_ - 1)));
 }
 
 void CellGrid::openEditor()
@@ -162,13 +227,20 @@ void CellGrid::storeEditedText(const QString& text)
     cells_.setCell(currentColumn_, currentRow_, text.toStdString());
 }
 
-// Without the focus the current cell stands out in the highlight colour;
-// with it, the editor looks like a cell being typed into.
+// The current cell stands out whether it holds text or not: without the
+// focus in the highlight colour, with it in a light tint of that colour, on
+// which selected text still shows in the full highlight.
 void CellGrid::showEditorFocus(bool focused)
 {
     QPalette colours = palette();
-    if (!focused) {
-        colours.setColor(QPalette::Base, colours.color(QPalette::Highlight));
+    const QColor highlight = colours.color(QPalette::Highlight);
+    if (focused) {
+        const QColor base = colours.color(QPalette::Base);
+        colours.setColor(QPalette::Base, QColor((highlight.red() + 3 * base.red()) / 4,
+                                                (highlight.green() + 3 * base.green()) / 4,
+                                                (highlight.blue() + 3 * base.blue()) / 4));
+    } else {
+        colours.setColor(QPalette::Base, highlight);
         colours.setColor(QPalette::Text, colours.color(QPalette::HighlightedText));
     }
     editor_->setPalette(colours);
@@ -212,6 +284,27 @@ bool CellGrid::focusNextPrevChild(bool next)
 {
     moveToNextCell(next);
     return true;
+}
+
+// The window's own focus chain, as Tab would follow it from any other control.
+void CellGrid::leaveGrid(bool forward)
+{
+    QAbstractScrollArea::focusNextPrevChild(forward);
+}
+
+// A right-click beside the editor: the grid's own actions alone.
+void CellGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu;
+    showMenu(menu, event->globalPos());
+}
+
+void CellGrid::showMenu(QMenu& menu, const QPoint& globalPos)
+{
+    if (!menu.isEmpty())
+        menu.addSeparator();
+    menu.addActions(actions());
+    menu.exec(globalPos);
 }
 
 void CellGrid::keyPressEvent(QKeyEvent* event)
@@ -301,18 +394,18 @@ void CellGrid::updateScrollBars()
     verticalScrollBar()->setPageStep(rows);
 }
 
-void CellGrid::scrollToCurrentCell()
+void CellGrid::scrollToCell(int col, int row)
 {
     const int columns = fullyVisibleColumns();
     const int rows = fullyVisibleRows();
-    if (currentColumn_ < firstScrolledColumn())
-        horizontalScrollBar()->setValue(currentColumn_ - 1);
-    else if (currentColumn_ >= firstScrolledColumn() + columns)
-        horizontalScrollBar()->setValue(currentColumn_ - columns);
-    if (currentRow_ < firstScrolledRow())
-        verticalScrollBar()->setValue(currentRow_ - 1);
-    else if (currentRow_ >= firstScrolledRow() + rows)
-        verticalScrollBar()->setValue(currentRow_ - rows);
+    if (col < firstScrolledColumn())
+        horizontalScrollBar()->setValue(col - 1);
+    else if (col >= firstScrolledColumn() + columns)
+        horizontalScrollBar()->setValue(col - columns);
+    if (row < firstScrolledRow())
+        verticalScrollBar()->setValue(row - 1);
+    else if (row >= firstScrolledRow() + rows)
+        verticalScrollBar()->setValue(row - rows);
 }
 
 // The cell's rectangle in the viewport, without its grid lines. Header cells
@@ -350,7 +443,7 @@ void CellGrid::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
-    scrollToCurrentCell();
+    scrollToCell(currentColumn_, currentRow_);
     placeEditor();
 }
 
@@ -379,9 +472,12 @@ void CellGrid::paintCell(QPainter& painter, int col, int row) const
     const QRect cell = cellRect(col, row);
     const bool header = col == 0 || row == 0;
     painter.fillRect(cell, palette().color(header ? QPalette::Button : QPalette::Base));
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawLine(cell.right() + 1, cell.top(), cell.right() + 1, cell.bottom() + 1);
-    painter.drawLine(cell.left(), cell.bottom() + 1, cell.right() + 1, cell.bottom() + 1);
+    // The lines right of and below the cell, filled rather than stroked: a
+    // filled pixel covers whole device pixels at any whole scale factor,
+    // where a stroked line would straddle two cells.
+    const QColor line = palette().color(QPalette::Mid);
+    painter.fillRect(QRect(cell.right() + 1, cell.top(), LineWidth, cell.height() + LineWidth), line);
+    painter.fillRect(QRect(cell.left(), cell.bottom() + 1, cell.width() + LineWidth, LineWidth), line);
     painter.setPen(palette().color(header ? QPalette::ButtonText : QPalette::Text));
     painter.setClipRect(cell);
     painter.drawText(cell.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,

@@ -9,6 +9,7 @@
 #include "core/cell_table.h"
 
 #include <QAbstractScrollArea>
+#include <QMenu>
 #include <QLineEdit>
 #include <QString>
 
@@ -19,7 +20,7 @@ namespace pivora {
 class CellGrid;
 
 // The editor on the current cell. It hands the keys that move the current
-// cell, Tab and double-clicks to its grid.
+// cell, Tab, Ctrl+Tab, pasting and double-clicks to its grid.
 class CellEditor : public QLineEdit {
     Q_OBJECT
 public:
@@ -30,6 +31,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     bool movesCell(const QKeyEvent& event) const;
@@ -65,6 +67,15 @@ public:
     int currentRow() const { return currentRow_; }
     // Header cells can never be current: the cell is kept within the data cells.
     void setCurrentCell(int col, int row);
+    // Scrolls the cell into view; the current cell stays where it is.
+    void scrollToCell(int col, int row);
+
+    // Clipboard text with tabs or line breaks fills the cells from the current
+    // one; what falls outside the shown cells is left out, with a beep. Any
+    // other text goes into the cell being edited.
+    void paste();
+    // All shown data cells go to the clipboard as tab- and line-separated text.
+    void copyShownCells() const;
 
 signals:
     // A double-click anywhere in the grid: header, data cell, editor or empty space.
@@ -78,6 +89,7 @@ protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     friend class CellEditor;
@@ -85,10 +97,13 @@ private:
     // Moves the current cell for Up, Down, Page Up, Page Down, Left and Right.
     void moveByKey(int key);
     void moveToNextCell(bool forward);
+    // Ctrl+Tab and Ctrl+Shift+Tab: on to the next or previous control of the window.
+    void leaveGrid(bool forward);
+    // The editor's menu, or an empty one, with the grid's own actions below.
+    void showMenu(QMenu& menu, const QPoint& globalPos);
     bool mouseEvent(QEvent* event, const QPoint& viewportOffset);
     void pressAt(Qt::MouseButton button, const QPoint& inViewport);
     void moveCurrentCell(int col, int row);
-    void scrollToCurrentCell();
     void storeEditedText(const QString& text);
     void openEditor();
     void showCurrentText();

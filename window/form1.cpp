@@ -3,16 +3,20 @@
 #include "window/cell_grid.h"
 #include "window/count_box.h"
 #include "window/digits_box.h"
+#include "window/edition_icon.h"
 #include "core/edition_texts.h"
 #include "core/grid_layout.h"
 #include "window/report_area.h"
 #include "core/solve_command.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -68,6 +72,15 @@ void PlaceLabel(QLabel* label, int left, int top, int height)
     label->setGeometry(left, top, label->sizeHint().width(), height);
 }
 
+// A wait cursor while the command runs, gone again however it ends.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 } // namespace
 
 // ------------------------------------------------------------ the adapter
@@ -115,6 +128,7 @@ public:
         showReport();
         form_.Sol->setFocus();
     }
+    void showMarkedCell(Grid grid, int col, int row) override { gridOf(grid).scrollToCell(col, row); }
 
 private:
     CellGrid& gridOf(Grid grid) const { return grid == Grid::Constraints ? *form_.NB : *form_.ZF; }
@@ -128,11 +142,22 @@ private:
     QStringList pending_;  // appended lines not yet shown
 };
 
+// Both grids' cell tables as a double-click found them.
+struct TForm1::ClearedInput {
+    CellTable constraints;
+    CellTable objective;
+};
+
 // ------------------------------------------------------------ construction
 
-TForm1::TForm1(Edition edition, QWidget* parent) : QWidget(parent), edition_(edition)
+// The window cannot be resized, so it asks for no maximise button.
+TForm1::TForm1(Edition edition, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      edition_(edition)
 {
     setWindowTitle(Text(TextsOf(edition_).title));
+    setWindowIcon(EditionIcon(edition_));
     setFont(FontOf(Face::MsSansSerif, 8));
     showWorkspaceBackground();
     setFixedSize(970, 580);
@@ -144,8 +169,12 @@ TForm1::TForm1(Edition edition, QWidget* parent) : QWidget(parent), edition_(edi
     placeControls();
     orderTabs();
     connectHandlers();
+    addShortcuts();
+    addGridMenus();
     NVars->setFocus();
 }
+
+TForm1::~TForm1() = default;
 
 // The window, its labels, the group box and the check box show the
 // application-workspace colour, the colour behind a workspace's documents.
@@ -258,6 +287,53 @@ void TForm1::connectHandlers()
     connect(Solve, &QPushButton::clicked, this, [this] { SolveClick(Solve); });
 }
 
+// Ctrl+Return (or Ctrl+Enter) solves from anywhere in the window; Return and
+// Enter press the Solve button when it has the focus, as Space does.
+void TForm1::addShortcuts()
+{
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter})
+        connect(new QShortcut(keys, this), &QShortcut::activated, Solve, &QPushButton::click);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* press = new QShortcut(key, Solve);
+        press->setContext(Qt::WidgetShortcut);
+        connect(press, &QShortcut::activated, Solve, &QPushButton::click);
+    }
+}
+
+// A right-click on a grid offers its shown cells to copy and, after a
+// double-click cleared the grids, to undo that once.
+void TForm1::addGridMenus()
+{
+    const EditionTexts& texts = TextsOf(edition_);
+    undoClearing_ = new QAction(Text(texts.undoClearing), this);
+    undoClearing_->setEnabled(false);
+    connect(undoClearing_, &QAction::triggered, this, &TForm1::UndoClearing);
+    for (CellGrid* grid : {NB, ZF}) {
+        auto* copy = new QAction(Text(texts.copyAllCells), grid);
+        connect(copy, &QAction::triggered, grid, &CellGrid::copyShownCells);
+        grid->addAction(copy);
+        grid->addAction(undoClearing_);
+    }
+}
+
+// The tables go back as the double-click found them. The layout has not
+// changed since (that would have dropped the undo), so every text lands in
+// its place.
+void TForm1::UndoClearing()
+{
+    if (!cleared_)
+        return;
+    NB->changeCells([this](CellTable& cells) { cells = cleared_->constraints; });
+    ZF->changeCells([this](CellTable& cells) { cells = cleared_->objective; });
+    forgetClearing();
+}
+
+void TForm1::forgetClearing()
+{
+    cleared_.reset();
+    undoClearing_->setEnabled(false);
+}
+
 // The headers are written on the first activation only; coming back to the
 // window later leaves the current cells where the user left them.
 bool TForm1::event(QEvent* event)
@@ -292,6 +368,7 @@ void TForm1::FormActivate(QObject*)
 // rows, hidden ones included.
 void TForm1::NVarsChange(QObject*)
 {
+    forgetClearing();
     NB->setCurrentCell(1, 1);
     ZF->setCurrentCell(1, 1);
     const int n = NVars->value();
@@ -308,6 +385,7 @@ void TForm1::NVarsChange(QObject*)
 // A removed constraint's row is only hidden and shows again as it was.
 void TForm1::NConsChange(QObject*)
 {
+    forgetClearing();
     NB->setCurrentCell(1, 1);
     ZF->setCurrentCell(1, 1);
     NB->setShownRows(NCons->value() + 1);
@@ -316,6 +394,8 @@ void TForm1::NConsChange(QObject*)
 
 void TForm1::TabDblClick(QObject*)
 {
+    cleared_ = std::make_unique<ClearedInput>(ClearedInput{NB->cells(), ZF->cells()});
+    undoClearing_->setEnabled(true);
     NB->changeCells(ClearConstraintInputs);
     ZF->changeCells(ClearObjectiveInputs);
     Sol->clearLines();
@@ -329,6 +409,7 @@ void TForm1::SolDblClick(QObject*)
 
 void TForm1::SolveClick(QObject*)
 {
+    const WaitCursor waiting;
     Controls controls(*this);
     RunSolveCommand(controls, edition_);
 }

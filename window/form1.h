@@ -8,6 +8,9 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -26,6 +29,7 @@ class TForm1 : public QWidget {
 public:
     // Builds the window with every control set for n = 2, m = 2; it is not shown yet.
     explicit TForm1(Edition edition, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // The handlers take the control that raised the event and ignore it.
     // FormActivate is also the labelling routine the other handlers end with.
@@ -41,6 +45,7 @@ protected:
 
 private:
     class Controls;
+    struct ClearedInput;
 
     void showWorkspaceBackground();
     void createControls();
@@ -49,6 +54,10 @@ private:
     void placeControls();
     void orderTabs();
     void connectHandlers();
+    void addShortcuts();
+    void addGridMenus();
+    void UndoClearing();
+    void forgetClearing();
 
     QLabel* lbl1;
     QLabel* lbl2;
@@ -69,6 +78,10 @@ private:
 
     Edition edition_;
     bool activated_ = false;
+    // What the last double-click on a grid cleared, until it is undone or
+    // the grids' layout changes.
+    std::unique_ptr<ClearedInput> cleared_;
+    QAction* undoClearing_ = nullptr;
 };
 
 } // namespace pivora

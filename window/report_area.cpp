@@ -18,16 +18,28 @@ void ReportArea::clearLines()
     hasLines_ = false;
 }
 
+// What the program writes is no step the user can undo: Ctrl+Z after a
+// Solve would otherwise take the whole report away. The user's own edits
+// after it can be undone as usual.
+void ReportArea::writeWithoutUndo(const std::function<void()>& write)
+{
+    document()->setUndoRedoEnabled(false);
+    write();
+    document()->setUndoRedoEnabled(true);
+}
+
 // One insertion for all lines: the text is laid out only where it is shown.
 // Line by line, each new line would be laid out in full at once.
 void ReportArea::appendLines(const QStringList& lines)
 {
     if (lines.isEmpty())
         return;
-    QTextCursor end(document());
-    end.movePosition(QTextCursor::End);
     const bool firstLines = !hasLines_ && document()->isEmpty();
-    end.insertText((firstLines ? QString() : QStringLiteral("\n")) + lines.join('\n'));
+    writeWithoutUndo([&] {
+        QTextCursor end(document());
+        end.movePosition(QTextCursor::End);
+        end.insertText((firstLines ? QString() : QStringLiteral("\n")) + lines.join('\n'));
+    });
     hasLines_ = true;
     moveCursor(QTextCursor::Start);
 }

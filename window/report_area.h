@@ -4,6 +4,8 @@
 
 #include <QPlainTextEdit>
 
+#include <functional>
+
 namespace pivora {
 
 class ReportArea : public QPlainTextEdit {
@@ -24,6 +26,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void writeWithoutUndo(const std::function<void()>& write);
+
     // An empty document holds either no line or one empty line; only this tells them apart.
     bool hasLines_ = false;
 };

@@ -25,6 +25,8 @@ public:
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    Qt::WindowFlags flags;
+    bool waitCursor = false;  // a wait cursor stood over the box
 
 private:
     void closeBoxIfShown()
@@ -37,6 +39,8 @@ private:
         title = box->windowTitle();
         icon = box->icon();
         buttons = box->standardButtons();
+        flags = box->windowFlags();
+        waitCursor = QApplication::overrideCursor() != nullptr;
         timer_->stop();
         box->button(QMessageBox::Ok)->click();
     }

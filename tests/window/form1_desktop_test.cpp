@@ -1,0 +1,375 @@
+// The window as a desktop user works it, in both editions: the keyboard out
+// of the grids and onto Solve, the clipboard, undo, the highlighted current
+// cell, the icon and the window's buttons.
+#include "window/form1.h"
+#include "window/toolkit_texts.h"
+
+#include "form_driver.h"
+#include "menu_picker.h"
+#include "message_box_closer.h"
+#include "qstring_printer.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace pivora {
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QLineEdit* EditorOf(const CellGrid* grid) { return grid->findChild<QLineEdit*>(); }
+
+// Each edition with the toolkit's texts the program installs for it.
+class DesktopTest : public ::testing::TestWithParam<Edition> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(f.active);
+        if (LoadToolkitTexts(GetParam(), toolkitTexts_))
+            QCoreApplication::installTranslator(&toolkitTexts_);
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&toolkitTexts_); }
+    bool german() const { return GetParam() == Edition::German; }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+
+    // max x1 + x2 with x1 + x2 <= 4: the report's first line is its count.
+    void typeProblem() const
+    {
+        f.type(f.NB(), 1, 1, "1");
+        f.type(f.NB(), 2, 1, "1");
+        f.type(f.NB(), 4, 1, "4");
+        f.type(f.ZF(), 1, 1, "1");
+        f.type(f.ZF(), 2, 1, "1");
+    }
+    QString solvedReportStart() const { return german() ? U("2  LÖSUNGEN:") : U("2  SOLUTIONS:"); }
+
+    FormDriver f{GetParam()};
+
+private:
+    QTranslator toolkitTexts_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Editions, DesktopTest, ::testing::Values(Edition::German, Edition::English),
+                         [](const auto& info) { return info.param == Edition::German ? "German" : "English"; });
+
+// Tab keeps to the cells; Ctrl+Tab and Ctrl+Shift+Tab go on along the
+// window's tab order, out of either grid.
+TEST_P(DesktopTest, CtrlTabLeadsOutOfBothGrids)
+{
+    const struct {
+        CellGrid* from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget* to;
+    } cases[] = {
+        {f.NB(), Qt::Key_Tab, Qt::ControlModifier, f.ZF()},
+        {f.ZF(), Qt::Key_Tab, Qt::ControlModifier, f.Maximum()},
+        {f.ZF(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, f.NB()},
+        {f.ZF(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, f.NB()},
+        {f.NB(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, f.NCons()},
+    };
+    for (const auto& c : cases) {
+        f.clickCell(c.from, 2, 1);
+        QTest::keyClick(focus(), c.key, c.modifiers);
+        EXPECT_TRUE(focus() == c.to || c.to->isAncestorOf(focus()))
+            << c.from->objectName().toStdString() << " to " << c.to->objectName().toStdString() << ", not "
+            << (focus() ? focus()->objectName().toStdString() : "nothing");
+        EXPECT_EQ(c.from->currentColumn(), 2) << "the key moved the current cell";
+    }
+}
+
+// Ctrl+Return and Ctrl+Enter solve wherever the focus is; Return and Enter
+// press Solve only when it has the focus.
+TEST_P(DesktopTest, ReturnKeysSolve)
+{
+    typeProblem();
+    const struct {
+        const char* name;
+        QWidget* place;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool solves;
+    } cases[] = {
+        {"CtrlReturnInACell", f.ZF(), Qt::Key_Return, Qt::ControlModifier, true},
+        {"CtrlEnterInACell", f.NB(), Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, true},
+        {"CtrlReturnOnNVars", f.NVars(), Qt::Key_Return, Qt::ControlModifier, true},
+        {"CtrlReturnInTheReport", f.Sol(), Qt::Key_Return, Qt::ControlModifier, true},
+        {"CtrlReturnOnDigits", f.Digits(), Qt::Key_Return, Qt::ControlModifier, true},
+        {"ReturnOnSolve", f.Solve(), Qt::Key_Return, {}, true},
+        {"EnterOnSolve", f.Solve(), Qt::Key_Enter, Qt::KeypadModifier, true},
+        {"ReturnInACell", f.NB(), Qt::Key_Return, {}, false},
+        {"ReturnOnMaximum", f.Maximum(), Qt::Key_Return, {}, false},
+    };
+    for (const auto& c : cases) {
+        f.Sol()->setPlainText("before");
+        c.place->setFocus();
+        QTest::keyClick(focus(), c.key, c.modifiers);
+        if (c.solves)
+            EXPECT_TRUE(f.Sol()->toPlainText().startsWith(solvedReportStart())) << c.name;
+        else
+            EXPECT_TRUE(f.Sol()->toPlainText().startsWith("before")) << c.name;
+    }
+    EXPECT_EQ(f.NVars()->value(), 2);
+    EXPECT_EQ(f.Digits()->value(), 10);
+}
+
+// A block from a spreadsheet fills the cells from the current one: by Ctrl+V,
+// Shift+Insert or the editor's menu alike.
+TEST_P(DesktopTest, APastedBlockFillsTheCellsFromTheCurrentOne)
+{
+    const QString pasteEntry = german() ? U("Einfügen") : U("Paste");
+    const std::function<void(CellGrid*)> pastes[] = {
+        [](CellGrid* grid) { QTest::keyClick(EditorOf(grid), Qt::Key_V, Qt::ControlModifier); },
+        [](CellGrid* grid) { QTest::keyClick(EditorOf(grid), Qt::Key_Insert, Qt::ShiftModifier); },
+        [&](CellGrid* grid) { EXPECT_TRUE(PickFromMenu(EditorOf(grid), {5, 5}, pasteEntry).picked); },
+    };
+    for (const auto& paste : pastes) {
+        FormDriver d(GetParam());
+        ASSERT_TRUE(d.active);
+        d.NB()->setCell(1, 3, "kept");  // constraint 3, not shown
+        QApplication::clipboard()->setText("2\t3\t<=\r\n-1\t4.5\t>=\r\n");  // 2 rows of 3, from Windows
+        d.clickCell(d.NB(), 1, 1);
+        paste(d.NB());
+        const std::vector<std::tuple<int, int, const char*>> nb = {
+            {1, 1, "2"}, {2, 1, "3"}, {3, 1, "<="}, {4, 1, ""}, {1, 2, "-1"}, {2, 2, "4.5"}, {3, 2, ">="}, {1, 3, "kept"}};
+        for (const auto& [col, row, text] : nb)
+            EXPECT_EQ(d.NB()->cell(col, row), U(text)) << col << "," << row;
+        EXPECT_EQ(d.NB()->currentColumn(), 1);
+        EXPECT_EQ(d.NB()->currentRow(), 1);
+        EXPECT_EQ(EditorOf(d.NB())->text(), "2") << "the editor shows the cell";
+
+        QApplication::clipboard()->setText("5\t7\n");  // the objective row, 1 row of 2
+        d.clickCell(d.ZF(), 1, 1);
+        paste(d.ZF());
+        EXPECT_EQ(d.ZF()->cell(1, 1), "5");
+        EXPECT_EQ(d.ZF()->cell(2, 1), "7");
+    }
+}
+
+// What would fall outside the shown cells is left out: the hidden cells keep
+// what they held.
+TEST_P(DesktopTest, APastedBlockThatDoesNotFitFillsOnlyTheShownCells)
+{
+    f.NB()->setCell(5, 1, "x3 kept");
+    f.NB()->setCell(2, 3, "row 3 kept");
+    QApplication::clipboard()->setText("1\t2\t3\t4\n5\t6\t7\t8\n9\t10\t11\t12\n");
+    f.clickCell(f.NB(), 2, 1);
+    QTest::keyClick(EditorOf(f.NB()), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.NB()->cell(2, 1), "1");
+    EXPECT_EQ(f.NB()->cell(4, 1), "3");
+    EXPECT_EQ(f.NB()->cell(4, 2), "7");
+    EXPECT_EQ(f.NB()->cell(1, 1), "");
+    EXPECT_EQ(f.NB()->cell(5, 1), "x3 kept");
+    EXPECT_EQ(f.NB()->cell(2, 3), "row 3 kept");
+}
+
+// The German edition speaks German in the toolkit's menus too; the English
+// edition loads nothing.
+TEST_P(DesktopTest, TheToolkitsTextsFollowTheEdition)
+{
+    f.clickCell(f.NB(), 1, 1);
+    const QStringList offered = PickFromMenu(EditorOf(f.NB()), {5, 5}, {}).offered;
+    const QStringList inGerman = {U("Rückgängig"), U("Wiederherstellen"), U("Ausschneiden"), U("Kopieren"),
+                                U("Einfügen"), U("Löschen"), U("Alles auswählen"), U("Alle Zellen kopieren")};
+    const QStringList inEnglish = {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All", "Copy all cells"};
+    for (const QString& entry : german() ? inGerman : inEnglish)
+        EXPECT_TRUE(offered.contains(entry)) << entry.toStdString() << " in " << offered.join(", ").toStdString();
+    QTranslator translator;
+    EXPECT_EQ(LoadToolkitTexts(GetParam(), translator), german());
+}
+
+// A single value goes where the caret stands, as in any text field.
+TEST_P(DesktopTest, ASingleValuePastesIntoTheCell)
+{
+    f.type(f.NB(), 2, 2, "12");
+    QLineEdit* editor = EditorOf(f.NB());
+    editor->setCursorPosition(1);
+    QApplication::clipboard()->setText("5");
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.NB()->cell(2, 2), "152");
+    EXPECT_EQ(f.NB()->cell(3, 2), "");
+}
+
+// The shown cells go to the clipboard from either grid's menu, beside the
+// editor or on it, and come back by pasting.
+TEST_P(DesktopTest, CopiedCellsPasteBackIntoTheSameCells)
+{
+    const QString copyEntry = german() ? U("Alle Zellen kopieren") : U("Copy all cells");
+    f.type(f.NB(), 1, 1, "3");
+    f.type(f.NB(), 3, 2, ">=");
+    f.type(f.NB(), 4, 2, "-2");
+    f.NB()->setCell(5, 1, "hidden");
+    QApplication::clipboard()->clear();
+    EXPECT_TRUE(PickFromMenu(f.NB()->viewport(), {600, 150}, copyEntry).picked);
+    EXPECT_EQ(QApplication::clipboard()->text(), "3\t\t\t\n\t\t>=\t-2\n");
+
+    f.ZF()->setCell(2, 1, "9");
+    f.clickCell(f.ZF(), 1, 1);
+    EXPECT_TRUE(PickFromMenu(EditorOf(f.ZF()), {5, 5}, copyEntry).picked);
+    EXPECT_EQ(QApplication::clipboard()->text(), "\t9\n");
+
+    f.form->TabDblClick();
+    f.clickCell(f.NB(), 1, 1);
+    QApplication::clipboard()->setText("3\t\t\t\n\t\t>=\t-2\n");
+    QTest::keyClick(EditorOf(f.NB()), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.NB()->cell(1, 1), "3");
+    EXPECT_EQ(f.NB()->cell(3, 2), ">=");
+    EXPECT_EQ(f.NB()->cell(4, 2), "-2");
+}
+
+// The error cell of constraint 30, column 40, lies far outside the view; the
+// grid scrolls to it, and the focus and the current cell stay.
+TEST_P(DesktopTest, AnInputErrorOutOfViewIsScrolledIntoView)
+{
+    f.step(f.NVars(), 48);
+    f.step(f.NCons(), 48);
+    f.NB()->setCell(40, 30, "x");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.NB()->horizontalScrollBar()->value(), 0);
+    ASSERT_EQ(f.NB()->verticalScrollBar()->value(), 0);
+    f.Solve()->setFocus();
+    QTest::keyClick(f.Solve(), Qt::Key_Space);
+
+    EXPECT_EQ(f.NB()->cell(40, 30), german() ? "  FEHLER!" : "   ERROR!");
+    const QScrollBar* across = f.NB()->horizontalScrollBar();
+    const QScrollBar* down = f.NB()->verticalScrollBar();
+    EXPECT_LE(across->value() + 1, 40);
+    EXPECT_GE(across->value() + across->pageStep(), 40);
+    EXPECT_LE(down->value() + 1, 30);
+    EXPECT_GE(down->value() + down->pageStep(), 30);
+    EXPECT_EQ(f.NB()->currentColumn(), 1);
+    EXPECT_EQ(f.NB()->currentRow(), 1);
+    EXPECT_EQ(focus(), f.Solve());
+}
+
+// Ctrl+Z takes back the user's own edits in the report, never what the program wrote.
+TEST_P(DesktopTest, UndoInTheReportKeepsWhatSolveWrote)
+{
+    typeProblem();
+    f.clickSolve();
+    const QString report = f.Sol()->toPlainText();
+    ASSERT_TRUE(report.startsWith(solvedReportStart()));
+    ASSERT_EQ(focus(), f.Sol());
+    QTest::keyClick(f.Sol(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.Sol()->toPlainText(), report);
+
+    QTest::keyClicks(f.Sol(), "note ");
+    QTest::keyClick(f.Sol(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(f.Sol(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.Sol()->toPlainText(), report);
+
+    f.clickSolve();  // a second report replaces the first, again for good
+    QTest::keyClick(f.Sol(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.Sol()->toPlainText(), report);
+}
+
+// A double-click that cleared the grids can be undone once from either
+// grid's menu, until the counts change the layout.
+TEST_P(DesktopTest, ClearingTheGridsCanBeUndoneOnce)
+{
+    const QString undoEntry = german() ? U("Leeren rückgängig machen") : U("Undo clearing");
+    f.type(f.NB(), 1, 2, "7");
+    f.type(f.ZF(), 2, 1, "8");
+    f.NB()->setCell(10, 40, "hidden");
+    EXPECT_FALSE(PickFromMenu(f.NB()->viewport(), {600, 150}, undoEntry).picked) << "nothing to undo yet";
+
+    QTest::mouseDClick(f.NB(), Qt::LeftButton, {}, FormDriver::centreOf(f.NB(), 2, 1));
+    ASSERT_EQ(f.NB()->cell(1, 2), "");
+    const MenuChoice choice = PickFromMenu(f.ZF()->viewport(), {600, 30}, undoEntry);
+    EXPECT_TRUE(choice.picked);
+    EXPECT_EQ(f.NB()->cell(1, 2), "7");
+    EXPECT_EQ(f.ZF()->cell(2, 1), "8");
+    EXPECT_EQ(f.NB()->cell(10, 40), "hidden");
+    EXPECT_EQ(f.NB()->cell(4, 0), "        b");
+    EXPECT_FALSE(PickFromMenu(f.NB()->viewport(), {600, 150}, undoEntry).picked) << "undone twice";
+
+    QTest::mouseDClick(f.ZF(), Qt::LeftButton, {}, FormDriver::centreOf(f.ZF(), 1, 1));
+    f.step(f.NVars(), 1);
+    EXPECT_FALSE(PickFromMenu(f.NB()->viewport(), {600, 150}, undoEntry).picked) << "undone after a step";
+    EXPECT_EQ(f.NB()->cell(1, 2), "");
+}
+
+// An empty current cell stands out from the empty cells around it, with the
+// focus and without; only the focused control shows a caret.
+TEST_P(DesktopTest, TheCurrentCellIsHighlightedEvenWhenEmpty)
+{
+    const auto pixel = [](CellGrid* grid, int col, int row) {
+        const QImage image = grid->grab().toImage();
+        return image.pixel((FormDriver::centreOf(grid, col, row) + QPoint(20, 0)) * image.devicePixelRatio());
+    };
+    f.clickCell(f.NB(), 2, 2);
+    EXPECT_NE(pixel(f.NB(), 2, 2), pixel(f.NB(), 3, 2)) << "with the focus";
+    EXPECT_NE(pixel(f.ZF(), 1, 1), pixel(f.ZF(), 2, 1)) << "without the focus";
+
+    // Without the focus the empty cell is one plain colour: no caret.
+    QLineEdit* editor = EditorOf(f.ZF());
+    const QImage cell = editor->grab().toImage();
+    const QColor first = cell.pixelColor(0, 0);
+    int others = 0;
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            others += cell.pixelColor(x, y) != first;
+    EXPECT_EQ(others, 0);
+}
+
+TEST_P(DesktopTest, TheWindowShowsItsIconAndNoMaximiseButton)
+{
+    const QIcon icon = f.form->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {16, 24, 32, 48})
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+    const Qt::WindowFlags flags = f.form->windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << "the desktop's default buttons";
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(f.form->size(), QSize(970, 580));
+}
+
+// The error box offers neither minimise nor maximise, and the wait cursor of
+// the failed command is gone before it shows.
+TEST_P(DesktopTest, TheErrorBoxHasOnlyItsCloseButtonAndNoWaitCursor)
+{
+    f.step(f.NVars(), -1);
+    f.step(f.NCons(), -1);
+    f.NB()->setCell(1, 1, "1E-4000");
+    f.NB()->setCell(3, 1, "1E4000");
+    f.ZF()->setCell(1, 1, "1");
+    MessageBoxCloser closer;
+    f.clickSolve();
+    ASSERT_TRUE(closer.seen);
+    EXPECT_TRUE(closer.flags & Qt::CustomizeWindowHint) << "the desktop's default buttons";
+    EXPECT_FALSE(closer.flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(closer.flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(closer.flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(closer.waitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Every grid line is a whole number of device pixels wide, as many as the
+// scale factor (run once as it is and once with QT_SCALE_FACTOR=2).
+TEST_P(DesktopTest, GridLinesFallOnWholeDevicePixels)
+{
+    const QImage image = f.NB()->grab().toImage();
+    const int scale = qRound(image.devicePixelRatio());
+    ASSERT_EQ(image.devicePixelRatio(), scale);
+    EXPECT_EQ(image.width(), f.NB()->width() * scale);
+    const QRgb line = f.NB()->palette().color(QPalette::Mid).rgb();
+    const QRgb header = f.NB()->palette().color(QPalette::Button).rgb();
+    const int frame = f.NB()->frameWidth();
+    const int y = (frame + 10) * scale;  // within the header row
+    for (const int lineX : {frame + 64, frame + 2 * 65 - 1}) {
+        EXPECT_EQ(image.pixel(lineX * scale - 1, y), header) << lineX;
+        for (int k = 0; k < scale; ++k)
+            EXPECT_EQ(image.pixel(lineX * scale + k, y), line) << lineX << " + " << k;
+        EXPECT_EQ(image.pixel((lineX + 1) * scale, y), header) << lineX;
+    }
+}
+
+} // namespace
+} // namespace pivora
