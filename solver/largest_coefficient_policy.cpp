@@ -25,7 +25,7 @@ int LargestRaisingColumn(const Tableau& t, int r)
 } // namespace
 
 LargestCoefficientPolicy::LargestCoefficientPolicy(Tableau& t, RunStatistics& statistics, int backstopSteps)
-    : PivotingPolicy(t),
+    : ExtendedPivotingPolicy(t),
       statistics_(statistics),
       rulesGuard_(backstopSteps),
       feasibilityKeepingGuard_(FeasibilityKeepingBackstopSteps)

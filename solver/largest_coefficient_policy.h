@@ -20,12 +20,9 @@ namespace pivora {
 // of its rounds; this bounds a stage that wanders without repeating.
 inline constexpr int FeasibilityKeepingBackstopSteps = 20000;
 
-class LargestCoefficientPolicy final : public PivotingPolicy {
+class LargestCoefficientPolicy final : public ExtendedPivotingPolicy {
 public:
     LargestCoefficientPolicy(Tableau& t, RunStatistics& statistics, int backstopSteps);
-
-    int Sign(int i, int j) const override { return ExtendedSign(t, i, j); }
-    int CompareRatios(int a, int b, int s) const override { return CompareExtendedRatios(t, a, b, s); }
 
     void StartPhase(RunPhase phase) override;
     int EqualityColumn(int r) override;

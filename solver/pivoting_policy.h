@@ -50,4 +50,16 @@ protected:
     ~PivotingPolicy() = default;
 };
 
+// A policy that decides on the Extended tableau's own numbers.
+class ExtendedPivotingPolicy : public PivotingPolicy {
+public:
+    using PivotingPolicy::PivotingPolicy;
+
+    int Sign(int i, int j) const final { return ExtendedSign(t, i, j); }
+    int CompareRatios(int a, int b, int s) const final { return CompareExtendedRatios(t, a, b, s); }
+
+protected:
+    ~ExtendedPivotingPolicy() = default;
+};
+
 } // namespace pivora

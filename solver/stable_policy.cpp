@@ -32,7 +32,7 @@ int LargestMagnitudeColumn(const Tableau& t, int r)
 } // namespace
 
 StablePolicy::StablePolicy(const TProblem& P, Tableau& t, const RunCertificate& certificate)
-    : PivotingPolicy(t), P_(P), certificate_(certificate), resetsLeft_(MaxResidueResets)
+    : ExtendedPivotingPolicy(t), P_(P), certificate_(certificate), resetsLeft_(MaxResidueResets)
 {
 }
 

@@ -20,12 +20,9 @@
 
 namespace pivora {
 
-class StablePolicy final : public PivotingPolicy {
+class StablePolicy final : public ExtendedPivotingPolicy {
 public:
     StablePolicy(const TProblem& P, Tableau& t, const RunCertificate& certificate);
-
-    int Sign(int i, int j) const override { return ExtendedSign(t, i, j); }
-    int CompareRatios(int a, int b, int s) const override { return CompareExtendedRatios(t, a, b, s); }
 
     void StartPhase(RunPhase) override {}
     int EqualityColumn(int r) override;
