@@ -2,9 +2,12 @@
 // median and the worst, and how often each path of the run was taken (the
 // largest-coefficient rule kept as it is, its guard fired, kept by the proof
 // of its bases, re-solved and proven in floating point, after a repair, by
-// the exact method, or left unproven). Klee-Minty's cube at n = 50 last: the
-// largest-coefficient rule's longest run, which only its backstop ends.
-// Thread CPU time, so other load on the machine does not count.
+// the exact method, or left unproven). Beside the whole Solve, the time
+// beyond the largest-coefficient rule's own run (the same problem solved by
+// the rule alone, subtracted): the check, the proofs and the re-solves.
+// Klee-Minty's cube at n = 50 last: the largest-coefficient rule's longest
+// run, which only its backstop ends. Thread CPU time, so other load on the
+// machine counts for little.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -122,28 +125,53 @@ struct Paths {
     }
 };
 
-double Solve(const Problem& problem, TSolutions& S, Paths& paths)
+// CPU seconds of one run in `mode`; an arithmetic fault counts as an end.
+double Run(const Problem& problem, TSolutions& S, RunStatistics& statistics, CheckMode mode, bool& fault)
 {
     int NSol = 0;
-    RunStatistics statistics;
     const double start = CpuSeconds();
+    fault = false;
     try {
-        RunSimplexWithStatistics(problem.P, problem.m, problem.n, S, NSol, statistics);
+        RunSimplexWithStatistics(problem.P, problem.m, problem.n, S, NSol, statistics, CyclingBackstopSteps, mode);
     } catch (const std::exception&) {
-        ++paths.faults;
+        fault = true;
     }
-    const double seconds = CpuSeconds() - start;
-    paths.Count(statistics);
-    return seconds;
+    return CpuSeconds() - start;
 }
 
-void Report(const char* name, int size, std::vector<double>& seconds, const Paths& p)
+struct Times {
+    std::vector<double> solve;
+    std::vector<double> beyondRule;
+};
+
+void Solve(const Problem& problem, TSolutions& S, Paths& paths, Times& times)
 {
-    std::sort(seconds.begin(), seconds.end());
-    std::printf("%-26s %2d x %-2d %4zu solves  median %8.3f ms  worst %8.3f ms | rule kept %d, guard %d, "
-                "kept by bases %d, proven %d, after repair %d, exact %d, unproven %d, faults %d\n",
-                name, size, size, seconds.size(), 1e3 * seconds[seconds.size() / 2], 1e3 * seconds.back(), p.kept,
-                p.guarded, p.keptByBases, p.floatingPoint, p.repaired, p.exact, p.unproven, p.faults);
+    RunStatistics statistics;
+    RunStatistics ruleOnly;
+    bool fault = false;
+    const double seconds = Run(problem, S, statistics, CheckMode::Checked, fault);
+    paths.faults += fault;
+    paths.Count(statistics);
+    times.solve.push_back(seconds);
+    times.beyondRule.push_back(std::max(0.0, seconds - Run(problem, S, ruleOnly, CheckMode::RulesOnly, fault)));
+}
+
+double Median(std::vector<double>& v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void Report(const char* name, int size, Times& times, const Paths& p)
+{
+    const double median = Median(times.solve);
+    const double beyond = Median(times.beyondRule);
+    std::printf("%-26s %2d x %-2d %4zu solves  median %8.3f ms  worst %8.3f ms  beyond the rule: median %7.3f "
+                "ms  worst %7.3f ms | rule kept %d, guard %d, kept by bases %d, proven %d, after repair %d, "
+                "exact %d, unproven %d, faults %d\n",
+                name, size, size, times.solve.size(), 1e3 * median, 1e3 * times.solve.back(), 1e3 * beyond,
+                1e3 * times.beyondRule.back(), p.kept, p.guarded, p.keptByBases, p.floatingPoint, p.repaired,
+                p.exact, p.unproven, p.faults);
     std::fflush(stdout);
 }
 
@@ -157,17 +185,17 @@ int main(int argc, char** argv)
     for (int kind = 0; kind < ClassCount; ++kind) {
         for (const int size : {10, 25, 50}) {
             Draws draws(1000 * kind + size);
-            std::vector<double> seconds;
+            Times times;
             Paths paths;
             for (int k = 0; k < count; ++k) {
                 const auto problem = Draw(draws, static_cast<Class>(kind), size);
-                seconds.push_back(Solve(*problem, *S, paths));
+                Solve(*problem, *S, paths, times);
             }
-            Report(ClassNames[kind], size, seconds, paths);
+            Report(ClassNames[kind], size, times, paths);
         }
     }
-    std::vector<double> seconds;
+    Times times;
     Paths paths;
-    seconds.push_back(Solve(*KleeMinty(50), *S, paths));
-    Report("Klee-Minty", 50, seconds, paths);
+    Solve(*KleeMinty(50), *S, paths, times);
+    Report("Klee-Minty", 50, times, paths);
 }
