@@ -10,9 +10,10 @@
 
 namespace pivora {
 
-// The moves of the walk. The rules make them on the Extended tableau; after
-// the exact re-solve they are made in exact arithmetic, where the rules'
-// flush cannot carry the walk off the feasible set.
+// The moves of the walk. The largest-coefficient rule makes them on the
+// Extended tableau; the exact method in exact arithmetic and the last resort
+// on proven signs, where the exchange step's flush cannot carry the walk off
+// the feasible set.
 class OptimaWalk {
 public:
     // The lowest eligible column other than `previous` whose objective entry

@@ -15,7 +15,7 @@ void DividePivotRow(Tableau& t, int r, Extended p)
     }
 }
 
-// The rules' flush: a result below FlushTolerance of the old entry is
+// The exchange step's flush: a result below FlushTolerance of the old entry is
 // residue of a cancellation and becomes exactly 0. An old entry of 0 keeps
 // whatever comes out, however small.
 struct FlushAgainstOld {

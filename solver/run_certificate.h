@@ -30,9 +30,9 @@ struct RunCertificate {
     // it is; 0 for the other columns. Such a column never enters again, so
     // this holds for every recorded basis.
     int equalityOfColumn[MaxVariables];
-    // The outcome of the rules failed its check against the problem and the
-    // run was solved again (stably, or exactly if that failed its check too):
-    // everything above is then the re-solve's, which passed the check.
+    // The outcome of the largest-coefficient rule failed its check against
+    // the problem, its bases proved nothing, and the run was solved again by
+    // the last resort: everything above is then the re-solve's.
     bool solvedAgain;
 };
 

@@ -1,4 +1,4 @@
-// Problems on which the rules as given repeat a cycle of exchange steps for
+// Problems on which the largest-coefficient rule repeats a cycle of exchange steps for
 // ever: the guard lets the cycle show, then ends the phase with the true
 // outcome.
 #include <cmath>
@@ -44,7 +44,7 @@ std::vector<Exchange> FirstExchanges(const RunStatistics& statistics, int count)
 TEST(CyclingGuard, EndsTheCyclingPhase1WithNoFeasibleSolution)
 {
     const auto run = Solve(InfeasibleCycle());
-    const int shown = 2 + 3 * 3;  // the cycle three times over, as the rules give it
+    const int shown = 2 + 3 * 3;  // the cycle three times over, as the rule gives it
     EXPECT_EQ(FirstExchanges(run->statistics, shown),
               Repeating({{EqualityPhase, 3, 0}, {Phase1, 0, 1}}, {{Phase1, 1, 1}, {Phase1, 3, 2}, {Phase1, 0, 3}}, shown))
         << Text(Trace(run->statistics));

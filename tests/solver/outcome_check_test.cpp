@@ -1,4 +1,4 @@
-// Tiny problems on which the rules as given end with a wrong outcome, each
+// Tiny problems on which the largest-coefficient rule ends with a wrong outcome, each
 // named after what went wrong, with the true outcome from exact rational
 // arithmetic. The check of the outcome must catch each, and the re-solve
 // must give the true outcome. Found by random search over coefficients
@@ -13,21 +13,21 @@ namespace {
 struct WrongOutcome {
     const char* name;
     LinearProgram lp;
-    int rulesNSol;        // what the rules as given report
+    int rulesNSol;        // what the largest-coefficient rule reports
     int NSol;             // the true outcome: 0, -1, or 1 for an optimum
 };
 
 const WrongOutcome Fixtures[] = {
     // 40 x1 + 640 x2 = 100 forces x2 = 0.15625 at x1 = 0, the minimum of
     // 94208 x1 + 2^-7 x2; the flush in the exchange step wipes the cost of
-    // x2 out and the rules report the minimum 0.
+    // x2 out and the rule reports the minimum 0.
     {"OptimumWipedOutByTheFlush", {{{{0xap+2L, 0xap+6L}, Eq, 0xc.8p+3L}}, {0xb.8p+17L, 0x8p-10L}, Min}, 1, 1},
     // x2 raises the objective without limit along 2^-8 x1 + 8704 x2 >= b,
-    // yet the rules report an optimum.
+    // yet the rule reports an optimum.
     {"UnboundedProblemGivenAnOptimum",
      {{{{0x8p-11L, 0x8.8p+12L}, Ge, 0xd.cp-18L}}, {-0x8p+16L, 0xc.8p-23L}, Max}, 1, -1},
     // A ratio of 1e310 is beyond the 1.7E308 that stands for "no limiting
-    // row", so the rules call the column unbounded; the optimum is 1e310.
+    // row", so the rule calls the column unbounded; the optimum is 1e310.
     {"RatioBeyondTheLimitCalledUnbounded", {{{{1e-300L}, Le, 1e10L}}, {1}, Max}, -1, 1},
     {"BoundedProblemCalledUnbounded",
      {{{{-0xd.8p+0L, -0xcp-7L}, Ge, -0xe.967eef04b3fbf6bp+2L}, {{-0xb.8p-23L, -0x8.8p+6L}, Le, -0xd.d00000ac8p+7L}},
@@ -70,7 +70,7 @@ TEST_P(WrongOutcomeTest, IsCaughtAndSolvedAgainToTheTrueOutcome)
     ASSERT_EQ(OutcomeOf(exact), fixture.NSol) << "the fixture states the true outcome";
 
     const auto run = Solve(fixture.lp);
-    EXPECT_EQ(run->statistics.rulesNSol, fixture.rulesNSol) << "the rules go wrong as stated";
+    EXPECT_EQ(run->statistics.rulesNSol, fixture.rulesNSol) << "the rule goes wrong as stated";
     EXPECT_TRUE(run->statistics.checkFired);
     EXPECT_TRUE(run->statistics.outcomeReplaced);
     EXPECT_EQ(std::min(run->NSol, 1), fixture.NSol);
