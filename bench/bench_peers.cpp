@@ -32,14 +32,17 @@ constexpr int ProblemsPerSet = 64;
 constexpr double Tolerance = 1e-6;
 const int Sizes[] = {10, 25, 50};
 
-// --pivora-wide-50=N has RunSimplex solve only N of the wide-range 50 x 50
-// problems (it solves all of them by default), for a quicker look at the
-// peers alone.
+// RunSimplex takes about a second a solve on a wide-range problem of 25 x 25
+// and minutes at 50 x 50 (its exact method past its budget), so those sets
+// hold only a few problems, and at 50 x 50
+// RunSimplex runs on none of them unless asked to (--pivora-wide-50=N): the
+// whole program stays within a couple of minutes.
+constexpr int FewProblems = 4;
 const char* const PivoraWide50Option = "--pivora-wide-50=";
 
-int ProblemCount(CoefficientClass, int)
+int ProblemCount(CoefficientClass coefficients, int size)
 {
-    return ProblemsPerSet;
+    return coefficients == CoefficientClass::WideRange && size >= 25 ? FewProblems : ProblemsPerSet;
 }
 
 struct Solver {
@@ -386,7 +389,7 @@ private:
 } // namespace
 
 // Google Benchmark's own flags are gone from argv by now; what is left may
-// ask RunSimplex to solve only N of the wide-range 50 x 50 problems.
+// ask RunSimplex to solve N of the wide-range 50 x 50 problems.
 int PivoraWide50(int argc, char** argv)
 {
     for (int k = 1; k < argc; ++k) {
@@ -395,7 +398,7 @@ int PivoraWide50(int argc, char** argv)
             return std::max(0, std::atoi(argument.c_str() + std::strlen(PivoraWide50Option)));
         }
     }
-    return ProblemsPerSet;
+    return 0;
 }
 
 int main(int argc, char** argv)

@@ -9,6 +9,7 @@
 // path allocates (GMP numbers live on the heap).
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "solver/records.h"
@@ -23,6 +24,8 @@ namespace pivora {
 // numbers grow with every exchange, without a bound that would keep a
 // Solve instant, so it gives up beyond this.
 inline constexpr double ExactBudget = 4e6;
+// No budget at all: the method runs until it has the outcome.
+inline constexpr double Unbudgeted = std::numeric_limits<double>::infinity();
 
 // Solves P on t, starting by moving toward `start` (the basis the stable
 // method ended on), then by the phases. Records the outcome in S, NSol and

@@ -168,16 +168,19 @@ int SolveProvenly(const TProblem& P, int m, int n, TSolutions& S, int& NSol, Tab
         ProvenWalk walk(P, t, certificate, std::move(proof));
         return RecordOptimaAlong(walk, t, sigma, S, NSol, statistics, certificate);
     }
-    // The exact method goes on from the last basis; should its budget run
-    // out, the stable method's outcome on P itself stands, unproven.
+    // The exact method goes on from the last basis. Should its budget run
+    // out, it starts again without one: measured on problems whose
+    // coefficients span 1e-160..1e160, the outcome the stable method ends on
+    // there is wrong more often than not, and a wrong outcome is worse than a
+    // slow one.
     BasisLabels last;
     CopyBasis(t, last);
     if (const auto columns = SolveExactly(P, m, n, last, S, NSol, t, certificate, statistics)) {
         statistics.resolveProof = ResolveProof::Exact;
         return *columns;
     }
-    statistics.resolveProof = ResolveProof::NotProven;
-    return SolveStably(P, m, n, S, NSol, t, certificate, statistics);
+    statistics.resolveProof = ResolveProof::ExactBeyondBudget;
+    return *SolveExactly(P, m, n, last, S, NSol, t, certificate, statistics, Unbudgeted);
 }
 
 } // namespace pivora

@@ -9,12 +9,12 @@
 //    the proof and the stable phases go on from it, for a bounded number of
 //    rounds, each proven again.
 // 4. Still unproven, the exact method (exact_policy.h) goes on from the last
-//    basis, within its budget.
+//    basis, within its budget, and past it if need be.
 // An optimum is recorded from the proofs of its bases, every quantity the
 // exact value of its basis (correctly rounded where the proof decides it),
-// and the walk over alternative optima moves on proven signs. If nothing
-// above proves the outcome, the stable method's is reported as it stands,
-// and the statistics say so.
+// and the walk over alternative optima moves on proven signs. Every outcome
+// is proven; only the exact method past its budget takes long, and the
+// statistics say when it did.
 #pragma once
 
 #include "solver/records.h"

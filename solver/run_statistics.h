@@ -20,8 +20,8 @@ struct Exchange {
 
 // How the outcome of a re-solve was proven: from the proposed basis in
 // floating point, after rebuilding the tableau from a proof, by the exact
-// method; or not at all (the exact method's budget ran out).
-enum class ResolveProof { None, FloatingPoint, AfterRepair, Exact, NotProven };
+// method within its budget, or by the exact method past it (slow).
+enum class ResolveProof { None, FloatingPoint, AfterRepair, Exact, ExactBeyondBudget };
 
 struct RunStatistics {
     static constexpr int TraceLength = 64;

@@ -90,17 +90,4 @@ DeadEnd StablePolicy::NoRowLimits(int s)
     return ColumnProvesUnboundedness(P_, t, s) ? DeadEnd::Proof : Reset(t.T[t.m][s]);
 }
 
-int SolveStably(const TProblem& P, int m, int n, TSolutions& S, int& NSol, Tableau& t,
-                RunCertificate& certificate, RunStatistics& statistics)
-{
-    const int sigma = SetUp(t, P, m, n);
-    ClearEqualityColumns(certificate, n);
-    StablePolicy policy(P, t, certificate);
-    ExtendedWalk walk(t);
-    RunStatistics resolve;
-    const int columns = RunPhasesAndRecord(policy, walk, sigma, S, NSol, resolve, certificate);
-    statistics.resolveExchangeSteps += resolve.TotalExchangeSteps();
-    return columns;
-}
-
 } // namespace pivora

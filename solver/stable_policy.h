@@ -44,12 +44,4 @@ private:
     int resetsLeft_;
 };
 
-// Solves P again on t by the stable method, recording the outcome in S, NSol
-// and the certificate (its proving row or column, the bases of the
-// solutions); the walk over alternative optima makes its usual moves on the
-// Extended tableau. Its exchange steps are counted in
-// statistics.resolveExchangeSteps. Returns the number of columns of S written.
-int SolveStably(const TProblem& P, int m, int n, TSolutions& S, int& NSol, Tableau& t,
-                RunCertificate& certificate, RunStatistics& statistics);
-
 } // namespace pivora

@@ -243,7 +243,7 @@ struct Tally {
     int fired = 0;
     int replaced = 0;
     int kept = 0;
-    int unproven = 0;
+    int beyondBudget = 0;
 };
 
 const char* OutcomeName(const ExactResult& exact)
@@ -274,7 +274,7 @@ void RunClass(const SizeClass& size, std::uint64_t seed)
             tally.fired += s.checkFired;
             tally.replaced += s.outcomeReplaced;
             tally.kept += s.keptByBases;
-            tally.unproven += s.resolveProof == ResolveProof::NotProven;
+            tally.beyondBudget += s.resolveProof == ResolveProof::ExactBeyondBudget;
 
             const auto rulesText = [&] {
                 return ::testing::Message() << "rules gave " << rules->NSol << " / " << Text(rules->S[0][0])
@@ -294,7 +294,7 @@ void RunClass(const SizeClass& size, std::uint64_t seed)
         std::cout << "sizes " << size.lo << ".." << size.hi << ", " << kind.name << ": " << tally.trials
                   << " problems, rules wrong in " << tally.rulesWrong << ", check fired in " << tally.fired
                   << ", kept by its bases in " << tally.kept << ", outcome replaced in " << tally.replaced
-                  << ", re-solve left unproven in " << tally.unproven << "\n";
+                  << ", exact method past its budget in " << tally.beyondBudget << "\n";
     }
 }
 

@@ -101,7 +101,6 @@ TEST(OutcomeCheck, WalkCarriedAstrayByTheFlushIsWalkedOnProvenValues)
     const auto run = Solve(lp);
     EXPECT_TRUE(run->statistics.checkFired);
     EXPECT_TRUE(run->statistics.outcomeReplaced);
-    EXPECT_NE(run->statistics.resolveProof, ResolveProof::NotProven);
     ASSERT_EQ(run->NSol, 3);
     // The three vertices, each once, in the order the walk meets them from
     // where the re-solve starts.
