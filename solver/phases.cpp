@@ -42,6 +42,23 @@ int RemoveEqualitySlacks(PivotingPolicy& policy, RunStatistics& statistics, RunC
     return NoProof;
 }
 
+// A phase retries after its policy cleared residue; otherwise a dead end at
+// `proving` (a row or column) ends it with that proof, or with GaveUp.
+constexpr int GoOn = -3;
+
+int EndingOf(DeadEnd end, int proving)
+{
+    switch (end) {
+    case DeadEnd::Proof:
+        return proving;
+    case DeadEnd::GiveUp:
+        return GaveUp;
+    case DeadEnd::Retry:
+        break;
+    }
+    return GoOn;
+}
+
 // Raises the lowest infeasible row until every constant is 0 or more.
 // Returns the row that no column can raise (its basic variable can never
 // reach 0), NoProof, or GaveUp.
@@ -54,13 +71,8 @@ int MakeFeasible(PivotingPolicy& policy, RunStatistics& statistics)
             Exchange(policy, statistics, Phase1, policy.RaisingRow(r, s), s);
             continue;
         }
-        switch (policy.NoColumnRaises(r)) {
-        case DeadEnd::Proof:
-            return r;
-        case DeadEnd::GiveUp:
-            return GaveUp;
-        case DeadEnd::Retry:
-            break;
+        if (const int ending = EndingOf(policy.NoColumnRaises(r), r); ending != GoOn) {
+            return ending;
         }
     }
     return NoProof;
@@ -78,13 +90,8 @@ int Optimise(PivotingPolicy& policy, RunStatistics& statistics)
             Exchange(policy, statistics, Phase2, r, s);
             continue;
         }
-        switch (policy.NoRowLimits(s)) {
-        case DeadEnd::Proof:
-            return s;
-        case DeadEnd::GiveUp:
-            return GaveUp;
-        case DeadEnd::Retry:
-            break;
+        if (const int ending = EndingOf(policy.NoRowLimits(s), s); ending != GoOn) {
+            return ending;
         }
     }
     return NoProof;
