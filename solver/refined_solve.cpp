@@ -14,6 +14,8 @@ namespace {
 // Extended unit), or after this many corrections.
 constexpr int MaxCorrections = 4;
 constexpr Extended Negligible = 0x1p-90L;
+// Rounds that tighten the error bound component by component.
+constexpr int TighteningRounds = 3;
 
 struct Refinement {
     const ScaledBasis& K;
@@ -24,6 +26,11 @@ struct Refinement {
     ProofVector sum;             // the terms added up, to nearest
 
     Extended Approximate(int i, int j) const { return transposed ? inverse.R[j][i] : inverse.R[i][j]; }
+    // An upper bound of |C| at (i, j), C the iteration matrix of the solve.
+    Extended Contraction(int i, int j) const
+    {
+        return transposed ? inverse.rightMagnitude[j][i] : inverse.leftMagnitude[i][j];
+    }
 
     // out = R x, rounded to nearest.
     void ApplyInverse(const ProofVector& x, ProofVector& out) const
@@ -138,6 +145,24 @@ void SolutionWeights(const Refinement& refinement, ProofVector& weight)
         radius[i] = correction[i] + spread[i] * errorNorm;
         if (std::isnan(radius[i])) {
             radius[i] = INFINITY;
+        }
+    }
+    // Any bound b >= |e| gives another, |R r| + |C| b, which is shaped by
+    // the solution rather than by the weights: where the solution's
+    // components span many orders of magnitude, the norm's bound of a small
+    // component is far too wide, and each round shrinks that excess by the
+    // factor |C|.
+    for (int round = 0; round < TighteningRounds; ++round) {
+        ProofVector tighter;
+        for (int i = 0; i < m; ++i) {
+            Extended s = correction[i];
+            for (int j = 0; j < m; ++j) {
+                s += refinement.Contraction(i, j) * radius[j];
+            }
+            tighter[i] = s;
+        }
+        for (int i = 0; i < m; ++i) {
+            radius[i] = tighter[i] < radius[i] ? tighter[i] : radius[i];
         }
     }
 }

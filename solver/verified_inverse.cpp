@@ -175,27 +175,69 @@ void InverseSums(const ProofMatrix& R, int m, bool byColumns, ProofVector& sums)
     }
 }
 
+// Rounds of the power iteration that shapes the weights; it stops early once
+// the norm is far below what the proof needs.
+inline constexpr int WeightRounds = 40;
+inline constexpr Extended SmallEnough = 0x1p-40L;
+
+// A weight is never below this share of the largest: a zero row of |C|
+// (a column of K that R inverts exactly) must still get a positive weight,
+// small enough to add next to nothing to the other rows.
+inline constexpr Extended WeightFloor = 0x1p-4000L;
+
+// The next weights of the power iteration: |C| w, scaled to a largest
+// weight of 1, with the floor. Rounded to nearest: the weights need not be
+// exact, only positive; the norm for them is bounded rigorously. False when
+// |C| w is 0 or not finite: the iteration has nowhere to go.
+bool NextWeights(const ProofVector& spread, int m, ProofVector& weight)
+{
+    Extended largest = 0;
+    for (int i = 0; i < m; ++i) {
+        largest = spread[i] > largest ? spread[i] : largest;
+    }
+    if (!(largest > 0 && largest <= LDBL_MAX)) {
+        return false;
+    }
+    for (int i = 0; i < m; ++i) {
+        const Extended share = spread[i] / largest;
+        weight[i] = share > WeightFloor ? share : WeightFloor;
+    }
+    return true;
+}
+
 } // namespace
 
-// The smaller of the two weighted norms, with its weights and spread.
+// The smallest weighted norm found, with its weights and spread. Weights
+// near the Perron vector of |C| give a norm near its spectral radius, the
+// least any weights can give: when K's rows and columns still span many
+// orders of magnitude after the equilibration, the norm for plain weights can
+// exceed 1 by far while that radius is about the rounding error. The power
+// iteration starts from the better of two plain candidates: all 1, and the
+// sums of |R| along rows (left) or columns (right), which undo a column
+// scaling of K that the equilibration missed.
 Extended VerifiedInverse::BestNorm(bool right, ProofVector& weight, ProofVector& spread) const
 {
-    ProofVector otherWeight;
-    ProofVector otherSpread;
+    ProofVector candidate;
+    ProofVector candidateSpread;
     for (int i = 0; i < m; ++i) {
         weight[i] = 1;
     }
-    InverseSums(R, m, right, otherWeight);
-    const Extended norm = Norm(right, weight, spread);
-    const Extended otherNorm = Norm(right, otherWeight, otherSpread);
-    if (!(otherNorm < norm) || std::isnan(norm)) {
-        return std::isnan(norm) ? otherNorm : norm;
+    Extended best = Norm(right, weight, spread);
+    InverseSums(R, m, right, candidate);
+    for (int round = 0; round <= WeightRounds && !(best < SmallEnough); ++round) {
+        const Extended norm = Norm(right, candidate, candidateSpread);
+        if (norm < best || std::isnan(best)) {
+            best = norm;
+            for (int i = 0; i < m; ++i) {
+                weight[i] = candidate[i];
+                spread[i] = candidateSpread[i];
+            }
+        }
+        if (!NextWeights(round == 0 ? spread : candidateSpread, m, candidate)) {
+            break;
+        }
     }
-    for (int i = 0; i < m; ++i) {
-        weight[i] = otherWeight[i];
-        spread[i] = otherSpread[i];
-    }
-    return otherNorm;
+    return best;
 }
 
 Extended VerifiedInverse::Norm(bool right, const ProofVector& weight, ProofVector& spread) const

@@ -25,8 +25,8 @@ struct VerifiedInverse {
     // C = (I - K R)^T (right, of solving with K^T), with positive weights w:
     // spread >= |C| w and norm >= max_i spread_i / w_i, rigorously (rounded
     // up). The norm is that of C in the weighted maximum norm
-    // max_i |v_i| / w_i; the weights are whichever of two candidates made it
-    // smallest.
+    // max_i |v_i| / w_i; the weights are the best found by a power iteration
+    // on |C|.
     ProofVector leftWeight;
     ProofVector leftSpread;
     Extended leftNorm = 0;

@@ -6,6 +6,7 @@
 #include <cfenv>
 #include <cfloat>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -337,6 +338,39 @@ TEST(BasisProof, RefusesSingularAndHopelessBases)
     EXPECT_TRUE(proof.UsedExactArithmetic());
     for (int i = 0; i < small.m; ++i) {
         EXPECT_TRUE(IsExact(proof.Constant(i), Rounded(t->constants[i]))) << "row " << i;
+    }
+}
+
+// Bases of 12 x 12 problems with magnitudes 1e-160..1e160: after the
+// equilibration by powers of two their matrices still span hundreds of
+// orders of magnitude. The first was refused when the norm of I - R K was
+// taken with plain weights (all 1, or the row sums of |R|), far above 1
+// although the error of R is about 1e-18 of each entry; the others were
+// proven but left constants or objective entries open or unrounded, their
+// error bounds shaped by those weights rather than by the values themselves.
+// Draws of RandomBases(7), in order.
+TEST(BasisProof, DecidesEveryValueOfBadlyScaledBases)
+{
+    const int needed[] = {3, 7, 13, 15, 25};
+    RandomBases random(7);
+    Claims claims;
+    for (int draw = 0, k = 0; k < static_cast<int>(std::size(needed)); ++draw) {
+        const BasisCase c = random.Draw(NumberKind::WideRange, 12, 12);
+        if (draw != needed[k]) {
+            continue;
+        }
+        ++k;
+        SCOPED_TRACE("draw " + std::to_string(draw));
+        BasisProof proof;
+        ASSERT_TRUE(proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn));
+        const auto decided = [](const ProvenValue& v) { return v.sign != ProvenSign::Unknown && v.correctlyRounded; };
+        for (int i = 0; i < c.m; ++i) {
+            EXPECT_TRUE(decided(proof.Constant(i))) << "constant of row " << i;
+        }
+        for (int j = 0; j < c.n; ++j) {
+            EXPECT_TRUE(decided(proof.ObjectiveEntry(j))) << "objective entry " << j;
+        }
+        CheckCase(c, *Reference(c), false, false, claims);
     }
 }
 
