@@ -2,7 +2,8 @@
 // median and the worst, and how often each path of the run was taken (the
 // largest-coefficient rule kept as it is, its guard fired, kept by the proof
 // of its bases, re-solved and proven in floating point, after a repair, by
-// the exact method, or by it past its budget). Beside the whole Solve, the time
+// the exact method, by the proven method past the exact method's budget, or
+// by the exact method past it). Beside the whole Solve, the time
 // beyond the largest-coefficient rule's own run (the same problem solved by
 // the rule alone, subtracted): the check, the proofs and the re-solves.
 // Klee-Minty's cube at n = 50 last: the largest-coefficient rule's longest
@@ -110,8 +111,8 @@ double CpuSeconds()
 }
 
 struct Paths {
-    int kept = 0, guarded = 0, keptByBases = 0, floatingPoint = 0, repaired = 0, exact = 0, beyondBudget = 0,
-        faults = 0;
+    int kept = 0, guarded = 0, keptByBases = 0, floatingPoint = 0, repaired = 0, exact = 0, provenSteps = 0,
+        beyondBudget = 0, faults = 0;
 
     void Count(const RunStatistics& s)
     {
@@ -121,6 +122,7 @@ struct Paths {
         floatingPoint += s.resolveProof == ResolveProof::FloatingPoint;
         repaired += s.resolveProof == ResolveProof::AfterRepair;
         exact += s.resolveProof == ResolveProof::Exact;
+        provenSteps += s.resolveProof == ResolveProof::ProvenSteps;
         beyondBudget += s.resolveProof == ResolveProof::ExactBeyondBudget;
     }
 };
@@ -168,21 +170,22 @@ void Report(const char* name, int size, Times& times, const Paths& p)
     const double beyond = Median(times.beyondRule);
     std::printf("%-26s %2d x %-2d %4zu solves  median %8.3f ms  worst %8.3f ms  beyond the rule: median %7.3f "
                 "ms  worst %7.3f ms | rule kept %d, guard %d, kept by bases %d, proven %d, after repair %d, "
-                "exact %d, exact past its budget %d, faults %d\n",
+                "exact %d, proven steps %d, exact past its budget %d, faults %d\n",
                 name, size, size, times.solve.size(), 1e3 * median, 1e3 * times.solve.back(), 1e3 * beyond,
                 1e3 * times.beyondRule.back(), p.kept, p.guarded, p.keptByBases, p.floatingPoint, p.repaired,
-                p.exact, p.beyondBudget, p.faults);
+                p.exact, p.provenSteps, p.beyondBudget, p.faults);
     std::fflush(stdout);
 }
 
 // The exact method past its budget takes about a second a solve on
-// wide-range problems of 25 x 25 and minutes at 50 x 50: a few of those.
+// wide-range problems of 25 x 25 and most of a minute at 50 x 50: a few of
+// those.
 int ProblemCount(Class kind, int size, int count)
 {
     if (kind != WideRange || size < 25) {
         return count;
     }
-    return std::min(count, size == 25 ? 5 : 1);
+    return std::min(count, size == 25 ? 10 : 1);
 }
 
 } // namespace
@@ -193,7 +196,7 @@ int main(int argc, char** argv)
     const int count = argc > 1 ? std::atoi(argv[1]) : 100;
     auto S = std::make_unique<TSolutions>();
     for (int kind = 0; kind < ClassCount; ++kind) {
-        for (const int size : {10, 25, 50}) {
+        for (const int size : {10, 20, 25, 50}) {
             Draws draws(1000 * kind + size);
             Times times;
             Paths paths;

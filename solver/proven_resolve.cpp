@@ -11,6 +11,7 @@
 #include "solver/phases.h"
 #include "solver/power_of_two_scaling.h"
 #include "solver/proven_basis.h"
+#include "solver/proven_policy.h"
 #include "solver/selection_rules.h"
 #include "solver/set_up.h"
 #include "solver/stable_policy.h"
@@ -141,43 +142,114 @@ Ending Repair(const TProblem& P, const BasisProof& proof, Tableau& t, RunCertifi
     return ending;
 }
 
+// A basis whose matrix was proven, with the equality each column labelled 0
+// holds: where the proven method may start.
+struct ProvenStart {
+    bool known = false;
+    BasisLabels basis;
+    int equalityOfColumn[MaxVariables];
+
+    void Remember(const Tableau& t, const RunCertificate& certificate)
+    {
+        known = true;
+        CopyBasis(t, basis);
+        for (int j = 0; j < t.n; ++j) {
+            equalityOfColumn[j] = certificate.equalityOfColumn[j];
+        }
+    }
+};
+
+// The proven method from `start`; or, when no basis was proven, from the
+// basis of the set-up, which always can be. False when its steps ended
+// before the phases did.
+bool RunProvenSteps(const TProblem& P, int m, int n, const ProvenStart& start, Tableau& t,
+                    RunCertificate& certificate, Ending& ending, RunStatistics& resolve)
+{
+    SetUp(t, P, m, n);
+    ClearEqualityColumns(certificate, n);
+    if (start.known) {
+        SetLabels(t, m, n, start.basis);
+        for (int j = 0; j < n; ++j) {
+            certificate.equalityOfColumn[j] = start.equalityOfColumn[j];
+        }
+    }
+    BasisLabels basis;
+    CopyBasis(t, basis);
+    auto proof = std::make_unique<BasisProof>();
+    if (!proof->Prove(P, m, n, basis, certificate.equalityOfColumn)) {
+        return false;
+    }
+    ProvenPolicy policy(P, t, certificate, std::move(proof), MaxProvenProofs(m, n));
+    try {
+        ending.optimal = RunPhases(policy, ending.NSol, resolve, certificate);
+    } catch (const ProvenStepsEnded&) {
+        return false;
+    }
+    return true;
+}
+
+// A proven ending: nothing more for no solution or unbounded; at an optimum
+// the solutions along the walk on proven signs. Returns the number of
+// columns of S written.
+int RecordProvenOutcome(const TProblem& P, Tableau& t, RunCertificate& certificate, Ending ending,
+                        std::unique_ptr<BasisProof> proof, TSolutions& S, int& NSol, RunStatistics& statistics)
+{
+    if (!ending.optimal) {
+        return 0;
+    }
+    LoadProvenValues(*proof, t);
+    ProvenWalk walk(P, t, certificate, std::move(proof));
+    return RecordOptimaAlong(walk, t, P[t.m][t.n + 1] > 0 ? 1 : -1, S, NSol, statistics, certificate);
+}
+
 } // namespace
 
 int SolveProvenly(const TProblem& P, int m, int n, TSolutions& S, int& NSol, Tableau& t, RunCertificate& certificate,
                   RunStatistics& statistics)
 {
-    const int sigma = P[m][n + 1] > 0 ? 1 : -1;
     RunStatistics resolve;
     Ending ending = Propose(P, m, n, t, certificate, resolve);
     auto proof = std::make_unique<BasisProof>();
     bool proven = false;
     BasisVerdict verdict = ProveEnding(P, t, certificate, ending, *proof, proven);
+    ProvenStart start;
     while (verdict != BasisVerdict::Proven && proven && statistics.repairRounds < MaxRepairRounds) {
+        start.Remember(t, certificate);
         ++statistics.repairRounds;
         ending = Repair(P, *proof, t, certificate, resolve);
         verdict = ProveEnding(P, t, certificate, ending, *proof, proven);
+    }
+    if (proven) {
+        start.Remember(t, certificate);
     }
     statistics.resolveExchangeSteps += resolve.TotalExchangeSteps();
     NSol = ending.NSol;
     if (verdict == BasisVerdict::Proven) {
         statistics.resolveProof = statistics.repairRounds == 0 ? ResolveProof::FloatingPoint : ResolveProof::AfterRepair;
-        if (!ending.optimal) {
-            return 0;
-        }
-        LoadProvenValues(*proof, t);
-        ProvenWalk walk(P, t, certificate, std::move(proof));
-        return RecordOptimaAlong(walk, t, sigma, S, NSol, statistics, certificate);
+        return RecordProvenOutcome(P, t, certificate, ending, std::move(proof), S, NSol, statistics);
     }
-    // The exact method goes on from the last basis. Should its budget run
-    // out, it starts again without one: measured on problems whose
-    // coefficients span 1e-160..1e160, the outcome the stable method ends on
-    // there is wrong more often than not, and a wrong outcome is worse than a
-    // slow one.
+    // The exact method goes on from the last basis, within its budget.
     BasisLabels last;
     CopyBasis(t, last);
     if (const auto columns = SolveExactly(P, m, n, last, S, NSol, t, certificate, statistics)) {
         statistics.resolveProof = ResolveProof::Exact;
         return *columns;
+    }
+    // Past it, the proven method from the last basis proven; still unproven,
+    // the exact method again, without a budget: measured on problems whose
+    // coefficients span 1e-160..1e160, the outcome the stable method ends on
+    // there is wrong more often than not, and a wrong outcome is worse than a
+    // slow one.
+    resolve = RunStatistics();
+    if (RunProvenSteps(P, m, n, start, t, certificate, ending, resolve)) {
+        proof = std::make_unique<BasisProof>();
+        verdict = ProveEnding(P, t, certificate, ending, *proof, proven);
+    }
+    statistics.resolveExchangeSteps += resolve.TotalExchangeSteps();
+    if (verdict == BasisVerdict::Proven) {
+        NSol = ending.NSol;
+        statistics.resolveProof = ResolveProof::ProvenSteps;
+        return RecordProvenOutcome(P, t, certificate, ending, std::move(proof), S, NSol, statistics);
     }
     statistics.resolveProof = ResolveProof::ExactBeyondBudget;
     return *SolveExactly(P, m, n, last, S, NSol, t, certificate, statistics, Unbudgeted);

@@ -9,12 +9,16 @@
 //    the proof and the stable phases go on from it, for a bounded number of
 //    rounds, each proven again.
 // 4. Still unproven, the exact method (exact_policy.h) goes on from the last
-//    basis, within its budget, and past it if need be.
+//    basis, within its budget.
+// 5. Past it, the proven method (proven_policy.h) goes on from the last
+//    basis whose matrix was proven, each of its steps proven afresh, for a
+//    bounded number of proofs.
+// 6. Still unproven, the exact method again, past its budget.
 // An optimum is recorded from the proofs of its bases, every quantity the
 // exact value of its basis (correctly rounded where the proof decides it),
 // and the walk over alternative optima moves on proven signs. Every outcome
-// is proven; only the exact method past its budget takes long, and the
-// statistics say when it did.
+// is proven; only the proven method and the exact method past its budget
+// take long, and the statistics say when they ran.
 #pragma once
 
 #include "solver/records.h"
@@ -26,6 +30,13 @@ namespace pivora {
 
 // Rounds of rebuilding the tableau from the proof and going on.
 inline constexpr int MaxRepairRounds = 3;
+
+// Proofs the proven method may make: one for each exchange, and one for each
+// candidate that led to a basis that could not be proven.
+constexpr int MaxProvenProofs(int m, int n)
+{
+    return 2 * (m + n);
+}
 
 // Solves P again on t, recording the outcome in S, NSol and the certificate.
 // Returns the number of columns of S written.

@@ -19,9 +19,10 @@ struct Exchange {
 };
 
 // How the outcome of a re-solve was proven: from the proposed basis in
-// floating point, after rebuilding the tableau from a proof, by the exact
-// method within its budget, or by the exact method past it (slow).
-enum class ResolveProof { None, FloatingPoint, AfterRepair, Exact, ExactBeyondBudget };
+// floating point, after rebuilding the tableau from a proof, after the
+// proven method's steps, by the exact method within its budget, or by the
+// exact method past it (slow).
+enum class ResolveProof { None, FloatingPoint, AfterRepair, ProvenSteps, Exact, ExactBeyondBudget };
 
 struct RunStatistics {
     static constexpr int TraceLength = 64;

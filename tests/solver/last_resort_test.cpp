@@ -83,5 +83,31 @@ TEST(LastResort, GivesTheTrueOutcomeOfBadlyScaledProblems)
     }
 }
 
+// At 14 x 14 with magnitudes 1e-160..1e160 the exact method's numbers grow
+// past its budget on most of these problems; the proven method, each step
+// from a proof of its basis, answers many of them before the exact method
+// must go on without a budget. Its outcomes must be the true ones too.
+TEST(LastResort, ProvenStepsGiveTheTrueOutcomeBeyondTheExactBudget)
+{
+    std::mt19937_64 rng(20261216);
+    int provenSteps = 0;
+    for (int trial = 0; trial < 20; ++trial) {
+        const LinearProgram lp = Draw(rng, Spreads[1], 14);
+        SCOPED_TRACE(::testing::Message() << "trial " << trial);
+        const auto run = Solve(lp);
+        const ExactResult exact = SolveExactly(lp);
+        EXPECT_EQ(std::min(run->NSol, 1), OutcomeOf(exact));
+        if (run->statistics.resolveProof != ResolveProof::ProvenSteps) {
+            continue;
+        }
+        ++provenSteps;
+        if (run->NSol >= 1 && exact.outcome == ExactOutcome::Optimal) {
+            const mpq_class error = abs(ExactValue(run->S[0][0]) - exact.optimum);
+            EXPECT_LE(error, ExactValue(0x1p-63L) * abs(exact.optimum)) << Text(run->S[0][0]);
+        }
+    }
+    EXPECT_GT(provenSteps, 0) << "no outcome came from the proven method";
+}
+
 } // namespace
 } // namespace pivora::testing

@@ -1,0 +1,233 @@
+#include "solver/proven_policy.h"
+
+#include <cmath>
+#include <utility>
+
+#include "solver/fp_faults.h"
+#include "solver/lowest_label_rule.h"
+#include "solver/proven_basis.h"
+
+namespace pivora {
+namespace {
+
+// The proven sign; 0 where the proof left it open, so that no choice rests
+// on it.
+signed char SignOf(const ProvenValue& v)
+{
+    switch (v.sign) {
+    case ProvenSign::Negative:
+        return -1;
+    case ProvenSign::Positive:
+        return 1;
+    case ProvenSign::Zero:
+    case ProvenSign::Unknown:
+        break;
+    }
+    return 0;
+}
+
+} // namespace
+
+ProvenPolicy::ProvenPolicy(const TProblem& P, Tableau& t, const RunCertificate& certificate,
+                           std::unique_ptr<BasisProof> proof, int maxProofs)
+    : PivotingPolicy(t), P_(P), certificate_(certificate), proof_(std::move(proof)),
+      next_(std::make_unique<BasisProof>()), proofsLeft_(maxProofs)
+{
+    LoadBasis();
+}
+
+void ProvenPolicy::Keep(int i, int j, const ProvenValue& v) const
+{
+    t.T[i][j] = v.value;
+    sign_[i][j] = SignOf(v);
+}
+
+void ProvenPolicy::LoadBasis()
+{
+    for (int i = 0; i < t.m; ++i) {
+        rowLoaded_[i] = false;
+    }
+    for (int j = 0; j < t.n; ++j) {
+        columnLoaded_[j] = false;
+    }
+    for (int i = 0; i < t.m; ++i) {
+        Keep(i, t.n, proof_->Constant(i));
+    }
+    for (int j = 0; j < t.n; ++j) {
+        Keep(t.m, j, proof_->ObjectiveEntry(j));
+    }
+    Keep(t.m, t.n, proof_->ObjectiveValue());
+}
+
+void ProvenPolicy::LoadRow(int i) const
+{
+    if (rowLoaded_[i]) {
+        return;
+    }
+    rowLoaded_[i] = true;
+    ProvenValue row[MaxVariables];
+    proof_->Row(i, row);
+    for (int j = 0; j < t.n; ++j) {
+        Keep(i, j, row[j]);
+    }
+}
+
+void ProvenPolicy::LoadColumn(int j) const
+{
+    if (columnLoaded_[j]) {
+        return;
+    }
+    columnLoaded_[j] = true;
+    ProvenValue column[MaxConstraints];
+    proof_->Column(j, column);
+    for (int i = 0; i < t.m; ++i) {
+        Keep(i, j, column[i]);
+    }
+}
+
+// Every choice loads the row or column it reads first; an entry of neither
+// the constants nor the objective row is loaded with its column otherwise.
+int ProvenPolicy::Sign(int i, int j) const
+{
+    if (i < t.m && j < t.n && !rowLoaded_[i]) {
+        LoadColumn(j);
+    }
+    return sign_[i][j];
+}
+
+// The best values' quotients; one beyond the Extended range counts as
+// infinite and leaves no status flag behind.
+int ProvenPolicy::CompareRatios(int a, int b, int s) const
+{
+    const RunFlagsScope quiet;
+    const Extended ratioA = std::fabs(t.T[a][t.n] / t.T[a][s]);
+    const Extended ratioB = std::fabs(t.T[b][t.n] / t.T[b][s]);
+    return ratioA < ratioB ? -1 : ratioA > ratioB ? 1 : 0;
+}
+
+bool ProvenPolicy::CanProveExchange(int r, int s)
+{
+    if (proofsLeft_ == 0) {
+        throw ProvenStepsEnded{};
+    }
+    --proofsLeft_;
+    // An equality's slack leaving row r will sit in column s.
+    int equalityOfColumn[MaxVariables];
+    for (int j = 0; j < t.n; ++j) {
+        equalityOfColumn[j] = certificate_.equalityOfColumn[j];
+    }
+    if (t.RowLabel(r) == 0) {
+        equalityOfColumn[s] = r + 1;
+    }
+    std::swap(t.RowLabel(r), t.ColumnLabel(s));
+    BasisLabels basis;
+    CopyBasis(t, basis);
+    std::swap(t.RowLabel(r), t.ColumnLabel(s));
+    if (!next_->Prove(P_, t.m, t.n, basis, equalityOfColumn)) {
+        return false;
+    }
+    pendingRow_ = r;
+    pendingColumn_ = s;
+    return true;
+}
+
+template <class RowFor>
+int ProvenPolicy::FirstProvable(const int* candidates, int count, RowFor rowFor)
+{
+    for (int k = 0; k < count; ++k) {
+        const int s = candidates[k];
+        LoadColumn(s);
+        const int r = rowFor(s);
+        if (r < 0 || CanProveExchange(r, s)) {
+            return s;
+        }
+    }
+    if (count > 0) {
+        throw ProvenStepsEnded{};
+    }
+    return -1;
+}
+
+namespace {
+
+// The eligible columns whose entry in `row` has sign `sign`, lowest label
+// first.
+int ColumnsByLabel(const SignedTableau& view, int row, int sign, int* columns)
+{
+    const Tableau& t = view.t;
+    int count = 0;
+    for (int j = 0; j < t.n; ++j) {
+        if (t.IsEligible(j) && view.Sign(row, j) == sign) {
+            int k = count++;
+            for (; k > 0 && t.ColumnLabel(columns[k - 1]) > t.ColumnLabel(j); --k) {
+                columns[k] = columns[k - 1];
+            }
+            columns[k] = j;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+// The eligible columns with a non-zero entry in row r, largest first.
+int ProvenPolicy::EqualityColumn(int r)
+{
+    LoadRow(r);
+    int columns[MaxVariables];
+    int count = 0;
+    for (int j = 0; j < t.n; ++j) {
+        if (t.IsEligible(j) && Sign(r, j) != 0) {
+            int k = count++;
+            for (; k > 0 && std::fabs(t.T[r][columns[k - 1]]) < std::fabs(t.T[r][j]); --k) {
+                columns[k] = columns[k - 1];
+            }
+            columns[k] = j;
+        }
+    }
+    return FirstProvable(columns, count, [r](int) { return r; });
+}
+
+int ProvenPolicy::RaisingColumn(int r)
+{
+    LoadRow(r);
+    int columns[MaxVariables];
+    const int count = ColumnsByLabel(*this, r, 1, columns);
+    return FirstProvable(columns, count, [&](int s) { return FeasibilityKeepingRow(*this, r, s); });
+}
+
+int ProvenPolicy::RaisingRow(int r, int s)
+{
+    LoadColumn(s);
+    return s == pendingColumn_ ? pendingRow_ : FeasibilityKeepingRow(*this, r, s);
+}
+
+int ProvenPolicy::EnteringColumn()
+{
+    int columns[MaxVariables];
+    const int count = ColumnsByLabel(*this, t.m, 1, columns);
+    return FirstProvable(columns, count, [&](int s) { return LowestLabelRatioRow(*this, s); });
+}
+
+int ProvenPolicy::LeavingRow(int s)
+{
+    LoadColumn(s);
+    return s == pendingColumn_ ? pendingRow_ : LowestLabelRatioRow(*this, s);
+}
+
+// Adopts the proof made when the exchange was chosen.
+void ProvenPolicy::Exchange(int r, int s)
+{
+    if (r != pendingRow_ || s != pendingColumn_) {
+        if (!CanProveExchange(r, s)) {
+            throw ProvenStepsEnded{};
+        }
+    }
+    std::swap(t.RowLabel(r), t.ColumnLabel(s));
+    std::swap(proof_, next_);
+    pendingRow_ = -1;
+    pendingColumn_ = -1;
+    LoadBasis();
+}
+
+} // namespace pivora
