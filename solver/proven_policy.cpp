@@ -150,6 +150,17 @@ int ProvenPolicy::FirstProvable(const int* candidates, int count, RowFor rowFor)
 
 namespace {
 
+// Adds column j to the `count` candidates kept in order by `before`.
+template <class Before>
+void Insert(int j, int* columns, int& count, Before before)
+{
+    int k = count++;
+    for (; k > 0 && before(j, columns[k - 1]); --k) {
+        columns[k] = columns[k - 1];
+    }
+    columns[k] = j;
+}
+
 // The eligible columns whose entry in `row` has sign `sign`, lowest label
 // first.
 int ColumnsByLabel(const SignedTableau& view, int row, int sign, int* columns)
@@ -158,11 +169,7 @@ int ColumnsByLabel(const SignedTableau& view, int row, int sign, int* columns)
     int count = 0;
     for (int j = 0; j < t.n; ++j) {
         if (t.IsEligible(j) && view.Sign(row, j) == sign) {
-            int k = count++;
-            for (; k > 0 && t.ColumnLabel(columns[k - 1]) > t.ColumnLabel(j); --k) {
-                columns[k] = columns[k - 1];
-            }
-            columns[k] = j;
+            Insert(j, columns, count, [&t](int a, int b) { return t.ColumnLabel(a) < t.ColumnLabel(b); });
         }
     }
     return count;
@@ -178,11 +185,7 @@ int ProvenPolicy::EqualityColumn(int r)
     int count = 0;
     for (int j = 0; j < t.n; ++j) {
         if (t.IsEligible(j) && Sign(r, j) != 0) {
-            int k = count++;
-            for (; k > 0 && std::fabs(t.T[r][columns[k - 1]]) < std::fabs(t.T[r][j]); --k) {
-                columns[k] = columns[k - 1];
-            }
-            columns[k] = j;
+            Insert(j, columns, count, [&](int a, int b) { return std::fabs(t.T[r][a]) > std::fabs(t.T[r][b]); });
         }
     }
     return FirstProvable(columns, count, [r](int) { return r; });
