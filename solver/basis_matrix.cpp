@@ -1,9 +1,9 @@
 #include "solver/basis_matrix.h"
 
-#include <climits>
 #include <cmath>
 
 #include "solver/dyadic.h"
+#include "solver/matching_scaling.h"
 
 namespace pivora {
 
@@ -33,41 +33,6 @@ int ProblemEquations::VariableOf(int label, int equality) const
     return n_ + (label < 0 ? -label : equality) - 1;
 }
 
-namespace {
-
-// The exponent of the largest entry of a row (byRows) or a column of K,
-// each entry scaled by 2^(rowShift + columnShift); LONG_MIN for a zero line.
-long LargestExponent(const ProofMatrix& K, int m, int line, bool byRows, const long* rowShift,
-                     const long* columnShift)
-{
-    long largest = LONG_MIN;
-    for (int k = 0; k < m; ++k) {
-        const int i = byRows ? line : k;
-        const int j = byRows ? k : line;
-        if (K[i][j] != 0) {
-            const long e = ExponentOf(K[i][j]) + rowShift[i] + columnShift[j];
-            largest = e > largest ? e : largest;
-        }
-    }
-    return largest;
-}
-
-// Scales every column (or row) so that its largest entry is in [1, 2).
-bool Equilibrate(const ProofMatrix& K, int m, bool byRows, long* rowShift, long* columnShift)
-{
-    long* shift = byRows ? rowShift : columnShift;
-    for (int line = 0; line < m; ++line) {
-        const long e = LargestExponent(K, m, line, byRows, rowShift, columnShift);
-        if (e == LONG_MIN) {
-            return false;
-        }
-        shift[line] -= e;
-    }
-    return true;
-}
-
-} // namespace
-
 bool ScaledBasis::Build(const ProblemEquations& M, const BasisLabels& basis, const int* equalityOfColumn)
 {
     m = M.m();
@@ -83,16 +48,8 @@ bool ScaledBasis::Build(const ProblemEquations& M, const BasisLabels& basis, con
             K[i][j] = M.Entry(i, basic[j]);
         }
     }
-    // Columns, rows, then both again: one pass of each leaves a column
-    // whose only entry shares a row with much larger ones far below 1.
-    for (int i = 0; i < m; ++i) {
-        rowShift[i] = 0;
-        columnShift[i] = 0;
-    }
-    for (int pass = 0; pass < 2; ++pass) {
-        if (!Equilibrate(K, m, false, rowShift, columnShift) || !Equilibrate(K, m, true, rowShift, columnShift)) {
-            return false;
-        }
+    if (!MatchingShifts(K, m, rowShift, columnShift)) {
+        return false;
     }
     scaledExactly = true;
     for (int i = 0; i < m; ++i) {

@@ -38,8 +38,9 @@ private:
 };
 
 // K[i][j] = M[i][basic[j]]: the columns of the basic variables in the order
-// of the tableau rows. scaled = 2^rowShift K 2^columnShift, equilibrated:
-// the largest entry of every row in [1, 2), of every column below 2.
+// of the tableau rows. scaled = 2^rowShift K 2^columnShift, scaled on the
+// matching of largest product (matching_scaling.h): its entries in [1, 2),
+// every other entry below 2.
 struct ScaledBasis {
     int m = 0;
     int basic[MaxConstraints];
@@ -51,7 +52,7 @@ struct ScaledBasis {
     // No entry of `scaled` lost a bit below the range of Extended.
     bool scaledExactly = true;
 
-    // False when a row or column of K is 0 (K is then singular).
+    // False when every permutation meets a zero of K (K is then singular).
     bool Build(const ProblemEquations& M, const BasisLabels& basis, const int* equalityOfColumn);
     // Entry (i, j) of the scaled K, or of its transpose, is
     // Entry(..) * 2^Shift(..), exactly.

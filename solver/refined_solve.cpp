@@ -11,9 +11,16 @@ namespace {
 
 // Refinement stops once a correction is below 2^-90 of the value it
 // corrects (it then stays inside the error bound, far below half an
-// Extended unit), or after this many corrections.
-constexpr int MaxCorrections = 4;
+// Extended unit), or after UsualCorrections. Past those it goes on, up to
+// MaxCorrections, only while some component still converges: its
+// correction, relative to its value, at most 2^-8 of the last one. On
+// entries spread over hundreds of orders of magnitude, small components
+// take longer than large ones; an exact 0, which no number of corrections
+// can settle, stays near 1 and stops nothing early but itself.
+constexpr int UsualCorrections = 4;
+constexpr int MaxCorrections = 12;
 constexpr Extended Negligible = 0x1p-90L;
+constexpr Extended Converging = 0x1p-8L;
 // Rounds that tighten the error bound component by component.
 constexpr int TighteningRounds = 3;
 
@@ -24,6 +31,7 @@ struct Refinement {
     int m;
     Dyadic residual[ProofSize];  // w - S (sum of terms), exactly
     ProofVector sum;             // the terms added up, to nearest
+    ProofVector lastShare;       // |last correction| / |sum before it|
 
     Extended Approximate(int i, int j) const { return transposed ? inverse.R[j][i] : inverse.R[i][j]; }
     // An upper bound of |C| at (i, j), C the iteration matrix of the solve.
@@ -74,6 +82,19 @@ struct Refinement {
             }
         }
         return true;
+    }
+
+    // Records each component's share of the correction; true when one not
+    // yet negligible shrank to Converging of its last share or below.
+    bool StillConverging(const ProofVector& correction)
+    {
+        bool converging = false;
+        for (int i = 0; i < m; ++i) {
+            const Extended share = std::fabs(correction[i]) / std::fabs(sum[i]);
+            converging = converging || (share > Negligible && share <= Converging * lastShare[i]);
+            lastShare[i] = share;
+        }
+        return converging;
     }
 
     bool IsNegligible(const ProofVector& correction) const
@@ -205,13 +226,14 @@ void BoundError(const Refinement& refinement, const ProofVector& residualBound, 
 void RefinedSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool transposed, const ExactRhs& w,
                   RefinedSolution& solution)
 {
-    Refinement refinement{K, inverse, transposed, K.m, {}, {}};
+    Refinement refinement{K, inverse, transposed, K.m, {}, {}, {}};
     const int m = K.m;
     solution.unit = UnitOf(w, m);
     ProofVector approximateRhs;
     for (int i = 0; i < m; ++i) {
         solution.center[i] = Dyadic();
         refinement.sum[i] = 0;
+        refinement.lastShare[i] = INFINITY;
         refinement.residual[i] = Dyadic(w.value[i], w.shift[i] - solution.unit);
         approximateRhs[i] = TimesPowerOfTwo(w.value[i], w.shift[i] - solution.unit);
     }
@@ -231,6 +253,9 @@ void RefinedSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool tra
         }
         refinement.ApplyInverse(residual, term);
         if (!refinement.AllFinite(term) || refinement.IsNegligible(term)) {
+            break;
+        }
+        if (!refinement.StillConverging(term) && step >= UsualCorrections) {
             break;
         }
         refinement.Take(term, solution);

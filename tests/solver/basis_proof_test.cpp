@@ -341,9 +341,9 @@ TEST(BasisProof, RefusesSingularAndHopelessBases)
     }
 }
 
-// Bases of 12 x 12 problems with magnitudes 1e-160..1e160: after the
-// equilibration by powers of two their matrices still span hundreds of
-// orders of magnitude. The first was refused when the norm of I - R K was
+// Bases of 12 x 12 problems with magnitudes 1e-160..1e160: balanced row by
+// row and column by column, their matrices still span hundreds of orders of
+// magnitude. The first was refused when the norm of I - R K was
 // taken with plain weights (all 1, or the row sums of |R|), far above 1
 // although the error of R is about 1e-18 of each entry; the others were
 // proven but left constants or objective entries open or unrounded, their
@@ -371,6 +371,30 @@ TEST(BasisProof, DecidesEveryValueOfBadlyScaledBases)
             EXPECT_TRUE(decided(proof.ObjectiveEntry(j))) << "objective entry " << j;
         }
         CheckCase(c, *Reference(c), false, false, claims);
+    }
+}
+
+// Bases of 50 x 50 problems with magnitudes 1e-160..1e160. Balanced row by
+// row and column by column, four of these eight matrices were too
+// ill-conditioned for floating point and refused; scaled on the matching of
+// largest product, each is near a permutation of 1s and proven without exact
+// arithmetic, every value decided. Draws of RandomBases(11).
+TEST(BasisProof, ProvesWideRangeBasesOfFiftyRowsInFloatingPoint)
+{
+    RandomBases random(11);
+    for (int draw = 0; draw < 8; ++draw) {
+        SCOPED_TRACE("draw " + std::to_string(draw));
+        const BasisCase c = random.Draw(NumberKind::WideRange, 50, 50);
+        BasisProof proof;
+        ASSERT_TRUE(proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn));
+        EXPECT_FALSE(proof.UsedExactArithmetic());
+        const auto decided = [](const ProvenValue& v) { return v.sign != ProvenSign::Unknown && v.correctlyRounded; };
+        for (int i = 0; i < c.m; ++i) {
+            EXPECT_TRUE(decided(proof.Constant(i))) << "constant of row " << i;
+        }
+        for (int j = 0; j < c.n; ++j) {
+            EXPECT_TRUE(decided(proof.ObjectiveEntry(j))) << "objective entry " << j;
+        }
     }
 }
 
