@@ -1,6 +1,7 @@
 #include "solver/proven_policy.h"
 
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "solver/fp_faults.h"
@@ -33,7 +34,30 @@ ProvenPolicy::ProvenPolicy(const TProblem& P, Tableau& t, const RunCertificate& 
     : PivotingPolicy(t), P_(P), certificate_(certificate), proof_(std::move(proof)),
       next_(std::make_unique<BasisProof>()), proofsLeft_(maxProofs)
 {
+    Visit();
     LoadBasis();
+}
+
+// On proven signs the lowest-label rule never comes back to a basis; a sign
+// the proof leaves open, counted as 0, can make it alternate between two
+// (measured on a 25 x 25 problem whose coefficients span 1e-160..1e160,
+// until the bound on proofs ended it).
+void ProvenPolicy::Visit()
+{
+    BasisSet basis;
+    for (int i = 0; i < t.m; ++i) {
+        const int label = static_cast<int>(t.RowLabel(i));
+        // x_j, the slack of row k, or the slack of this row's own equality.
+        basis.set(label > 0 ? label - 1 : label < 0 ? MaxVariables - label - 1 : MaxVariables + MaxConstraints + i);
+    }
+    for (int k = 0; k < visitedCount_; ++k) {
+        if (visited_[k] == basis) {
+            throw ProvenStepsEnded{};
+        }
+    }
+    if (visitedCount_ < static_cast<int>(std::size(visited_))) {
+        visited_[visitedCount_++] = basis;
+    }
 }
 
 void ProvenPolicy::Keep(int i, int j, const ProvenValue& v) const
@@ -105,7 +129,7 @@ int ProvenPolicy::CompareRatios(int a, int b, int s) const
     return ratioA < ratioB ? -1 : ratioA > ratioB ? 1 : 0;
 }
 
-bool ProvenPolicy::CanProveExchange(int r, int s)
+bool ProvenPolicy::ProveExchange(int r, int s)
 {
     if (proofsLeft_ == 0) {
         throw ProvenStepsEnded{};
@@ -123,8 +147,45 @@ bool ProvenPolicy::CanProveExchange(int r, int s)
     BasisLabels basis;
     CopyBasis(t, basis);
     std::swap(t.RowLabel(r), t.ColumnLabel(s));
-    if (!next_->Prove(P_, t.m, t.n, basis, equalityOfColumn)) {
-        return false;
+    return next_->Prove(P_, t.m, t.n, basis, equalityOfColumn);
+}
+
+int ProvenPolicy::RowMadeInfeasible(int r, int s) const
+{
+    const RunFlagsScope quiet;
+    int worst = -1;
+    Extended furthest = 0;
+    for (int i = 0; i < t.m; ++i) {
+        const ProvenSign was = proof_->Constant(i).sign;
+        const bool keptFeasible = was == ProvenSign::Zero || was == ProvenSign::Positive;
+        if (i == r || !keptFeasible || sign_[i][s] >= 0 || next_->Constant(i).sign != ProvenSign::Negative) {
+            continue;
+        }
+        const Extended below = next_->Constant(i).value / std::fabs(t.T[i][s]);
+        if (worst < 0 || below < furthest) {
+            worst = i;
+            furthest = below;
+        }
+    }
+    return worst;
+}
+
+// The ratio test compares quotients of rounded values: two rows whose true
+// ratios agree to more than 64 bits may be taken in the wrong order, and the
+// row left behind goes below 0. The proof of the next basis shows it; that
+// row's ratio is truly smaller, so the retries end.
+bool ProvenPolicy::CanProveExchange(int r, int s)
+{
+    LoadColumn(s);
+    for (;;) {
+        if (!ProveExchange(r, s)) {
+            return false;
+        }
+        const int instead = keepFeasible_ ? RowMadeInfeasible(r, s) : -1;
+        if (instead < 0) {
+            break;
+        }
+        r = instead;
     }
     pendingRow_ = r;
     pendingColumn_ = s;
@@ -218,18 +279,21 @@ int ProvenPolicy::LeavingRow(int s)
     return s == pendingColumn_ ? pendingRow_ : LowestLabelRatioRow(*this, s);
 }
 
-// Adopts the proof made when the exchange was chosen.
+// Adopts the proof made when the exchange was chosen; an exchange chosen
+// otherwise is proven now, at the row that proof shows.
 void ProvenPolicy::Exchange(int r, int s)
 {
     if (r != pendingRow_ || s != pendingColumn_) {
         if (!CanProveExchange(r, s)) {
             throw ProvenStepsEnded{};
         }
+        r = pendingRow_;
     }
     std::swap(t.RowLabel(r), t.ColumnLabel(s));
     std::swap(proof_, next_);
     pendingRow_ = -1;
     pendingColumn_ = -1;
+    Visit();
     LoadBasis();
 }
 

@@ -14,6 +14,7 @@
 // outcome is proven again at the end, as every proposal is.
 #pragma once
 
+#include <bitset>
 #include <memory>
 
 #include "solver/basis_proof.h"
@@ -23,9 +24,17 @@
 
 namespace pivora {
 
+// Proofs the proven method may make: one for each exchange, one for each
+// candidate that led to a basis that could not be proven, and one for each
+// row a ratio test chose wrongly.
+constexpr int MaxProvenProofs(int m, int n)
+{
+    return 6 * (m + n);
+}
+
 // Thrown when no candidate of a choice leads to a basis that can be proven,
-// or past the bound on proofs: the phases cannot go on, and the caller turns
-// to the exact method.
+// past the bound on proofs, or back at a basis seen before: the phases
+// cannot go on, and the caller turns to the exact method.
 struct ProvenStepsEnded {};
 
 class ProvenPolicy final : public PivotingPolicy {
@@ -38,7 +47,9 @@ public:
     int Sign(int i, int j) const override;
     int CompareRatios(int a, int b, int s) const override;
 
-    void StartPhase(RunPhase) override {}
+    // Phase 1 and phase 2 keep every feasible row feasible; the equality
+    // phase before them does not.
+    void StartPhase(RunPhase) override { keepFeasible_ = true; }
     int EqualityColumn(int r) override;
     int RaisingColumn(int r) override;
     int RaisingRow(int r, int s) override;
@@ -57,8 +68,15 @@ private:
     // their signs; rows and columns are loaded when a choice needs them.
     void LoadBasis();
     // Proves the basis that exchanging (r, s) gives, into next_; on success
-    // that exchange is the one pending.
+    // that exchange is the one pending. Where that basis shows that the
+    // ratio test chose wrongly, the row it shows instead.
     bool CanProveExchange(int r, int s);
+    bool ProveExchange(int r, int s);
+    // A row proven feasible, with an entry proven negative in column s, that
+    // is proven infeasible in next_, the basis of exchange (r, s): its true
+    // ratio is below that of r. Of several, the one that went furthest below
+    // 0 for its entry; -1 when there is none.
+    int RowMadeInfeasible(int r, int s) const;
     // The first of `count` candidate columns whose exchange, at the row
     // `rowFor` gives it, leads to a basis that can be proven; a column that
     // no row limits is taken as it is. -1 when there is no candidate.
@@ -67,12 +85,15 @@ private:
     void LoadRow(int i) const;
     void LoadColumn(int j) const;
     void Keep(int i, int j, const ProvenValue& v) const;
+    // Ends the steps when the basis of t was seen before, else remembers it.
+    void Visit();
 
     const TProblem& P_;
     const RunCertificate& certificate_;
     std::unique_ptr<BasisProof> proof_;
     std::unique_ptr<BasisProof> next_;
     int proofsLeft_;
+    bool keepFeasible_ = false;
     int pendingRow_ = -1;
     int pendingColumn_ = -1;
     // Signs of the entries loaded for the current basis: the constants and
@@ -80,6 +101,10 @@ private:
     mutable signed char sign_[TableauSize][TableauSize];
     mutable bool rowLoaded_[MaxConstraints];
     mutable bool columnLoaded_[MaxVariables];
+    // The bases seen so far, each as the set of its basic variables.
+    using BasisSet = std::bitset<MaxVariables + 2 * MaxConstraints>;
+    BasisSet visited_[MaxProvenProofs(MaxConstraints, MaxVariables) + 1];
+    int visitedCount_ = 0;
 };
 
 } // namespace pivora

@@ -31,13 +31,6 @@ namespace pivora {
 // Rounds of rebuilding the tableau from the proof and going on.
 inline constexpr int MaxRepairRounds = 3;
 
-// Proofs the proven method may make: one for each exchange, and one for each
-// candidate that led to a basis that could not be proven.
-constexpr int MaxProvenProofs(int m, int n)
-{
-    return 2 * (m + n);
-}
-
 // Solves P again on t, recording the outcome in S, NSol and the certificate.
 // Returns the number of columns of S written.
 int SolveProvenly(const TProblem& P, int m, int n, TSolutions& S, int& NSol, Tableau& t, RunCertificate& certificate,
