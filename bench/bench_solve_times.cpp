@@ -2,8 +2,8 @@
 // median and the worst, and how often each path of the run was taken (the
 // largest-coefficient rule kept as it is, its guard fired, kept by the proof
 // of its bases, re-solved and proven in floating point, after a repair, by
-// the exact method, by the proven method past the exact method's budget, or
-// by the exact method past it). Beside the whole Solve, the time
+// the proven method, by the exact method within its budget, or past it).
+// Beside the whole Solve, the time
 // beyond the largest-coefficient rule's own run (the same problem solved by
 // the rule alone, subtracted): the check, the proofs and the re-solves.
 // Klee-Minty's cube at n = 50 last: the largest-coefficient rule's longest
@@ -170,16 +170,17 @@ void Report(const char* name, int size, Times& times, const Paths& p)
     const double beyond = Median(times.beyondRule);
     std::printf("%-26s %2d x %-2d %4zu solves  median %8.3f ms  worst %8.3f ms  beyond the rule: median %7.3f "
                 "ms  worst %7.3f ms | rule kept %d, guard %d, kept by bases %d, proven %d, after repair %d, "
-                "exact %d, proven steps %d, exact past its budget %d, faults %d\n",
+                "proven steps %d, exact %d, exact past its budget %d, faults %d\n",
                 name, size, size, times.solve.size(), 1e3 * median, 1e3 * times.solve.back(), 1e3 * beyond,
                 1e3 * times.beyondRule.back(), p.kept, p.guarded, p.keptByBases, p.floatingPoint, p.repaired,
-                p.exact, p.provenSteps, p.beyondBudget, p.faults);
+                p.provenSteps, p.exact, p.beyondBudget, p.faults);
     std::fflush(stdout);
 }
 
-// The exact method past its budget takes about a second a solve on
-// wide-range problems of 25 x 25 and most of a minute at 50 x 50: a few of
-// those.
+// Where the proven method cannot end it, the last resort takes one or two
+// seconds a solve on wide-range problems of 25 x 25, and at 50 x 50 the
+// proven method alone about a second, the exact method after it up to a
+// minute: a few of those.
 int ProblemCount(Class kind, int size, int count)
 {
     if (kind != WideRange || size < 25) {

@@ -228,18 +228,13 @@ int SolveProvenly(const TProblem& P, int m, int n, TSolutions& S, int& NSol, Tab
         statistics.resolveProof = statistics.repairRounds == 0 ? ResolveProof::FloatingPoint : ResolveProof::AfterRepair;
         return RecordProvenOutcome(P, t, certificate, ending, std::move(proof), S, NSol, statistics);
     }
-    // The exact method goes on from the last basis, within its budget.
+    // The proven method from the last basis proven; then the exact method
+    // from the basis the stable method ended on, within its budget, and
+    // past it: measured on problems whose coefficients span 1e-160..1e160,
+    // the outcome the stable method ends on there is wrong more often than
+    // not, and a wrong outcome is worse than a slow one.
     BasisLabels last;
     CopyBasis(t, last);
-    if (const auto columns = SolveExactly(P, m, n, last, S, NSol, t, certificate, statistics)) {
-        statistics.resolveProof = ResolveProof::Exact;
-        return *columns;
-    }
-    // Past it, the proven method from the last basis proven; still unproven,
-    // the exact method again, without a budget: measured on problems whose
-    // coefficients span 1e-160..1e160, the outcome the stable method ends on
-    // there is wrong more often than not, and a wrong outcome is worse than a
-    // slow one.
     resolve = RunStatistics();
     if (RunProvenSteps(P, m, n, start, t, certificate, ending, resolve)) {
         proof = std::make_unique<BasisProof>();
@@ -250,6 +245,10 @@ int SolveProvenly(const TProblem& P, int m, int n, TSolutions& S, int& NSol, Tab
         NSol = ending.NSol;
         statistics.resolveProof = ResolveProof::ProvenSteps;
         return RecordProvenOutcome(P, t, certificate, ending, std::move(proof), S, NSol, statistics);
+    }
+    if (const auto columns = SolveExactly(P, m, n, last, S, NSol, t, certificate, statistics)) {
+        statistics.resolveProof = ResolveProof::Exact;
+        return *columns;
     }
     statistics.resolveProof = ResolveProof::ExactBeyondBudget;
     return *SolveExactly(P, m, n, last, S, NSol, t, certificate, statistics, Unbudgeted);

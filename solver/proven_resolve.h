@@ -8,17 +8,16 @@
 // 3. Where a sign is proven wrong or left open, the tableau is rebuilt from
 //    the proof and the stable phases go on from it, for a bounded number of
 //    rounds, each proven again.
-// 4. Still unproven, the exact method (exact_policy.h) goes on from the last
-//    basis, within its budget.
-// 5. Past it, the proven method (proven_policy.h) goes on from the last
-//    basis whose matrix was proven, each of its steps proven afresh, for a
-//    bounded number of proofs.
-// 6. Still unproven, the exact method again, past its budget.
+// 4. Still unproven, the proven method (proven_policy.h) goes on from the
+//    last basis whose matrix was proven, each of its steps proven afresh,
+//    for a bounded number of proofs.
+// 5. Still unproven, the exact method (exact_policy.h) goes on from the last
+//    basis of the stable method, within its budget, then past it.
 // An optimum is recorded from the proofs of its bases, every quantity the
 // exact value of its basis (correctly rounded where the proof decides it),
 // and the walk over alternative optima moves on proven signs. Every outcome
-// is proven; only the proven method and the exact method past its budget
-// take long, and the statistics say when they ran.
+// is proven; the proven method and the exact method take long, and the
+// statistics say when they ran.
 #pragma once
 
 #include "solver/records.h"

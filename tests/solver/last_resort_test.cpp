@@ -83,10 +83,11 @@ TEST(LastResort, GivesTheTrueOutcomeOfBadlyScaledProblems)
     }
 }
 
-// At 14 x 14 with magnitudes 1e-160..1e160 the exact method's numbers grow
-// past its budget on most of these problems; the proven method, each step
-// from a proof of its basis, answers many of them before the exact method
-// must go on without a budget. Its outcomes must be the true ones too.
+// At 14 x 14 with magnitudes 1e-160..1e160 the stable method's outcome is
+// refuted on most of these problems, and the exact method's numbers grow
+// past its budget; the proven method, each step from a proof of its basis,
+// answers most of them before the exact method runs. Its outcomes must be
+// the true ones too.
 TEST(LastResort, ProvenStepsGiveTheTrueOutcomeBeyondTheExactBudget)
 {
     std::mt19937_64 rng(20261216);
