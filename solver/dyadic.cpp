@@ -45,6 +45,17 @@ mpz_class& ProductScratch()
     return scratch;
 }
 
+// floor(|z| / 2^cut), which must be below 2^64: read from the limbs, where
+// dividing a copy would cost an allocation as wide as z.
+std::uint64_t TopBits(mpz_srcptr z, long cut)
+{
+    const mp_size_t limb = static_cast<mp_size_t>(cut / GMP_NUMB_BITS);
+    const unsigned bit = static_cast<unsigned>(cut % GMP_NUMB_BITS);
+    const unsigned __int128 window =
+        static_cast<unsigned __int128>(mpz_getlimbn(z, limb + 1)) << GMP_NUMB_BITS | mpz_getlimbn(z, limb);
+    return static_cast<std::uint64_t>(window >> bit);
+}
+
 // top * 2^k with 2^63 <= top <= 2^64 (top a whole number), rounded up:
 // exact in the normal range, where ldexp only moves the exponent.
 Extended BoundOf(Extended top, long k)
@@ -134,20 +145,76 @@ void Dyadic::AddScaled(mpz_srcptr term, long exponent)
     }
 }
 
+// The terms of sums of products: at most 128 bits, most of them above the
+// lowest bit kept so far.
+void Dyadic::AddWide(unsigned __int128 magnitude, bool negative, long exponent)
+{
+    if (magnitude == 0) {
+        return;
+    }
+    if (N_ != 0 && exponent >= exponent_ &&
+        AddSmallAbove(magnitude, negative, static_cast<unsigned long>(exponent - exponent_))) {
+        return;
+    }
+    const WideInteger term(magnitude, negative);
+    AddScaled(term.get(), exponent);
+}
+
+// N += (-1)^negative magnitude 2^shift in place: the shifted term is three
+// limbs added at their offset, where materialising it would cost a zeroed
+// integer as wide as the shift. False, with N unchanged, when the term's
+// sign is opposite and its magnitude may reach N's: the sign of the result
+// is then not known in advance.
+bool Dyadic::AddSmallAbove(unsigned __int128 magnitude, bool termNegative, unsigned long shift)
+{
+    const mp_size_t offset = static_cast<mp_size_t>(shift / GMP_NUMB_BITS);
+    const unsigned bit = static_cast<unsigned>(shift % GMP_NUMB_BITS);
+    const unsigned __int128 low = magnitude << bit;
+    mp_limb_t shifted[3] = {static_cast<mp_limb_t>(low), static_cast<mp_limb_t>(low >> GMP_NUMB_BITS),
+                            bit == 0 ? 0 : static_cast<mp_limb_t>(magnitude >> (2 * GMP_NUMB_BITS - bit))};
+    mp_size_t length = 3;
+    while (shifted[length - 1] == 0) {
+        --length;
+    }
+    mpz_ptr z = N_.get_mpz_t();
+    const mp_size_t size = static_cast<mp_size_t>(mpz_size(z));
+    const bool negative = mpz_sgn(z) < 0;
+    if (termNegative == negative) {
+        const mp_size_t span = (offset + length > size ? offset + length : size) - offset;
+        mp_limb_t* limbs = mpz_limbs_modify(z, offset + span + 1);
+        for (mp_size_t k = size; k < offset + span + 1; ++k) {
+            limbs[k] = 0;
+        }
+        limbs[offset + span] = mpn_add(limbs + offset, limbs + offset, span, shifted, length);
+        const mp_size_t grown = offset + span + (limbs[offset + span] != 0 ? 1 : 0);
+        mpz_limbs_finish(z, negative ? -grown : grown);
+        return true;
+    }
+    if (offset + length >= size) {
+        return false;
+    }
+    mp_limb_t* limbs = mpz_limbs_modify(z, size);
+    mpn_sub(limbs + offset, limbs + offset, size - offset, shifted, length);
+    mp_size_t kept = size;
+    while (kept > 0 && limbs[kept - 1] == 0) {
+        --kept;
+    }
+    mpz_limbs_finish(z, negative ? -kept : kept);
+    return true;
+}
+
 void Dyadic::Add(Extended a, long shift)
 {
     const ExtendedParts parts = Split(a);
-    const WideInteger term(parts.significand, parts.negative);
-    AddScaled(term.get(), parts.exponent + shift);
+    AddWide(parts.significand, parts.negative, parts.exponent + shift);
 }
 
 void Dyadic::AddProduct(Extended a, Extended b, long shift)
 {
     const ExtendedParts pa = Split(a);
     const ExtendedParts pb = Split(b);
-    const WideInteger term(static_cast<unsigned __int128>(pa.significand) * pb.significand,
-                           pa.negative != pb.negative);
-    AddScaled(term.get(), pa.exponent + pb.exponent + shift);
+    AddWide(static_cast<unsigned __int128>(pa.significand) * pb.significand, pa.negative != pb.negative,
+            pa.exponent + pb.exponent + shift);
 }
 
 void Dyadic::AddProduct(const Dyadic& a, Extended b, long shift)
@@ -222,12 +289,10 @@ Extended Dyadic::Approximation(long shift) const
     if (N_ == 0) {
         return 0;
     }
-    const mpz_class magnitude = abs(N_);
-    const long bits = static_cast<long>(mpz_sizeinbase(magnitude.get_mpz_t(), 2));
-    mpz_class top;
-    mpz_tdiv_q_2exp(top.get_mpz_t(), magnitude.get_mpz_t(), bits > SignificandBits ? bits - SignificandBits : 0);
-    const long k = exponent_ + shift + (bits > SignificandBits ? bits - SignificandBits : 0);
-    const Extended scaled = TimesPowerOfTwo(static_cast<Extended>(mpz_get_ui(top.get_mpz_t())), k);
+    const long bits = static_cast<long>(mpz_sizeinbase(N_.get_mpz_t(), 2));
+    const long cut = bits > SignificandBits ? bits - SignificandBits : 0;
+    const long k = exponent_ + shift + cut;
+    const Extended scaled = TimesPowerOfTwo(static_cast<Extended>(TopBits(N_.get_mpz_t(), cut)), k);
     return N_ < 0 ? -scaled : scaled;
 }
 
@@ -236,17 +301,11 @@ Extended Dyadic::MagnitudeBound() const
     if (N_ == 0) {
         return 0;
     }
-    const mpz_class magnitude = abs(N_);
-    const long bits = static_cast<long>(mpz_sizeinbase(magnitude.get_mpz_t(), 2));
-    mpz_class top;
+    const long bits = static_cast<long>(mpz_sizeinbase(N_.get_mpz_t(), 2));
     const long shift = bits - SignificandBits;
-    if (shift > 0) {
-        mpz_tdiv_q_2exp(top.get_mpz_t(), magnitude.get_mpz_t(), shift);
-    } else {
-        mpz_mul_2exp(top.get_mpz_t(), magnitude.get_mpz_t(), -shift);
-    }
+    const std::uint64_t top = shift > 0 ? TopBits(N_.get_mpz_t(), shift) : mpz_getlimbn(N_.get_mpz_t(), 0) << -shift;
     // The bits cut off count as one more unit of the last place kept.
-    const Extended rounded = static_cast<Extended>(mpz_get_ui(top.get_mpz_t())) + (shift > 0 ? 1 : 0);
+    const Extended rounded = static_cast<Extended>(top) + (shift > 0 ? 1 : 0);
     return BoundOf(rounded, exponent_ + shift);
 }
 

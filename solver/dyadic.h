@@ -46,6 +46,8 @@ public:
 
 private:
     void AddScaled(mpz_srcptr term, long exponent);
+    void AddWide(unsigned __int128 magnitude, bool negative, long exponent);
+    bool AddSmallAbove(unsigned __int128 magnitude, bool negative, unsigned long shift);
 
     mpz_class N_ = 0;
     long exponent_ = 0;
