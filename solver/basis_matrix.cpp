@@ -48,8 +48,11 @@ bool ScaledBasis::Build(const ProblemEquations& M, const BasisLabels& basis, con
             K[i][j] = M.Entry(i, basic[j]);
         }
     }
-    if (!MatchingShifts(K, m, rowShift, columnShift)) {
+    if (!MatchingShifts(K, m, rowShift, columnShift, rowOfColumn)) {
         return false;
+    }
+    for (int j = 0; j < m; ++j) {
+        columnOfRow[rowOfColumn[j]] = j;
     }
     scaledExactly = true;
     for (int i = 0; i < m; ++i) {

@@ -49,6 +49,10 @@ struct ScaledBasis {
     long rowShift[MaxConstraints];
     long columnShift[MaxConstraints];
     ProofMatrix scaled;
+    // The matching: column j of K pairs with row rowOfColumn[j], row i with
+    // column columnOfRow[i]; no entry of it is 0.
+    int rowOfColumn[MaxConstraints];
+    int columnOfRow[MaxConstraints];
     // No entry of `scaled` lost a bit below the range of Extended.
     bool scaledExactly = true;
 
@@ -61,6 +65,8 @@ struct ScaledBasis {
     {
         return transposed ? rowShift[j] + columnShift[i] : rowShift[i] + columnShift[j];
     }
+    // The column that row i of K (or of K^T) pairs with in the matching.
+    int MatchedColumn(int i, bool transposed) const { return transposed ? rowOfColumn[i] : columnOfRow[i]; }
 };
 
 } // namespace pivora

@@ -26,17 +26,17 @@ void Costs(const ProofMatrix& K, int m, CostMatrix& cost)
 // The shortest augmenting path method with potentials (Kuhn-Munkres in
 // O(m^3)): rows are added one at a time, and after each the potentials u, v
 // satisfy u_i + v_j <= cost(i, j), with equality on the matching so far.
-bool MatchingShifts(const ProofMatrix& K, int m, long* rowShift, long* columnShift)
+bool MatchingShifts(const ProofMatrix& K, int m, long* rowShift, long* columnShift, int* rowOfColumn)
 {
     CostMatrix cost;
     Costs(K, m, cost);
     // 1-based as in the textbook form: column 0 is the root of the search.
     long u[ProofSize + 1] = {};
     long v[ProofSize + 1] = {};
-    int rowOfColumn[ProofSize + 1] = {};
+    int matched[ProofSize + 1] = {};
     int way[ProofSize + 1] = {};
     for (int i = 1; i <= m; ++i) {
-        rowOfColumn[0] = i;
+        matched[0] = i;
         int j0 = 0;
         long reach[ProofSize + 1];
         bool used[ProofSize + 1];
@@ -46,7 +46,7 @@ bool MatchingShifts(const ProofMatrix& K, int m, long* rowShift, long* columnShi
         }
         do {
             used[j0] = true;
-            const int i0 = rowOfColumn[j0];
+            const int i0 = matched[j0];
             long delta = LONG_MAX;
             int j1 = -1;
             for (int j = 1; j <= m; ++j) {
@@ -68,17 +68,17 @@ bool MatchingShifts(const ProofMatrix& K, int m, long* rowShift, long* columnShi
             }
             for (int j = 0; j <= m; ++j) {
                 if (used[j]) {
-                    u[rowOfColumn[j]] += delta;
+                    u[matched[j]] += delta;
                     v[j] -= delta;
                 } else {
                     reach[j] -= delta;
                 }
             }
             j0 = j1;
-        } while (rowOfColumn[j0] != 0);
+        } while (matched[j0] != 0);
         do {
             const int j1 = way[j0];
-            rowOfColumn[j0] = rowOfColumn[j1];
+            matched[j0] = matched[j1];
             j0 = j1;
         } while (j0 != 0);
     }
@@ -87,6 +87,7 @@ bool MatchingShifts(const ProofMatrix& K, int m, long* rowShift, long* columnShi
     }
     for (int j = 0; j < m; ++j) {
         columnShift[j] = v[j + 1];
+        rowOfColumn[j] = matched[j + 1] - 1;
     }
     return true;
 }

@@ -13,8 +13,9 @@
 namespace pivora {
 
 // rowShift[i] + columnShift[j] + exponent(K[i][j]) <= 0 for every entry
-// that is not 0, with equality on the matching. False when no permutation
-// avoids the zeros: K is then singular.
-bool MatchingShifts(const ProofMatrix& K, int m, long* rowShift, long* columnShift);
+// that is not 0, with equality on the matching, which pairs column j with
+// row rowOfColumn[j]. False when no permutation avoids the zeros: K is then
+// singular.
+bool MatchingShifts(const ProofMatrix& K, int m, long* rowShift, long* columnShift, int* rowOfColumn);
 
 } // namespace pivora

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "solver/rounding_scope.h"
+#include "solver/structural_zeros.h"
 
 namespace pivora {
 namespace {
@@ -32,6 +33,7 @@ struct Refinement {
     Dyadic residual[ProofSize];  // w - S (sum of terms), exactly
     ProofVector sum;             // the terms added up, to nearest
     ProofVector lastShare;       // |last correction| / |sum before it|
+    bool zero[ProofSize];        // components that are 0 exactly
 
     Extended Approximate(int i, int j) const { return transposed ? inverse.R[j][i] : inverse.R[i][j]; }
     // An upper bound of |C| at (i, j), C the iteration matrix of the solve.
@@ -40,12 +42,13 @@ struct Refinement {
         return transposed ? inverse.rightMagnitude[j][i] : inverse.leftMagnitude[i][j];
     }
 
-    // out = R x, rounded to nearest.
+    // out = R x, rounded to nearest; 0 where the solution is 0 exactly, so
+    // that no rounding error of R lands there.
     void ApplyInverse(const ProofVector& x, ProofVector& out) const
     {
         for (int i = 0; i < m; ++i) {
             Extended s = 0;
-            for (int j = 0; j < m; ++j) {
+            for (int j = 0; j < m && !zero[i]; ++j) {
                 s += Approximate(i, j) * x[j];
             }
             out[i] = s;
@@ -226,7 +229,7 @@ void BoundError(const Refinement& refinement, const ProofVector& residualBound, 
 void RefinedSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool transposed, const ExactRhs& w,
                   RefinedSolution& solution)
 {
-    Refinement refinement{K, inverse, transposed, K.m, {}, {}, {}};
+    Refinement refinement{K, inverse, transposed, K.m, {}, {}, {}, {}};
     const int m = K.m;
     solution.unit = UnitOf(w, m);
     ProofVector approximateRhs;
@@ -237,6 +240,7 @@ void RefinedSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool tra
         refinement.residual[i] = Dyadic(w.value[i], w.shift[i] - solution.unit);
         approximateRhs[i] = TimesPowerOfTwo(w.value[i], w.shift[i] - solution.unit);
     }
+    StructuralZeros(K, transposed, w.value, refinement.zero);
     ProofVector term;
     refinement.ApplyInverse(approximateRhs, term);
     if (!refinement.AllFinite(term)) {
@@ -265,6 +269,12 @@ void RefinedSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool tra
         residualBound[i] = refinement.residual[i].MagnitudeBound();
     }
     BoundError(refinement, residualBound, solution.radius);
+    // The center is 0 there, and so is the solution, whatever the bound says.
+    for (int i = 0; i < m; ++i) {
+        if (refinement.zero[i]) {
+            solution.radius[i] = 0;
+        }
+    }
 }
 
 } // namespace pivora
