@@ -116,6 +116,7 @@ struct BasisProof::State {
     ProvenValue ObjectiveEntry(int j);
     ProvenValue ObjectiveValue();
     ProvenValue RowEntry(const RefinedSolution* row, int i, int j);
+    ProvenValue ColumnEntry(int i, int variable, const ProvenValue& fromRow);
 
     void FloatRowOfInverse(int i, Dyadic* u);
     void ExactRowOfInverse(int i, Dyadic* u);
@@ -262,10 +263,28 @@ ProvenValue BasisProof::State::RowEntry(const RefinedSolution* row, int i, int j
             center.AddProduct(row->center[l], -equations.Entry(l, variable), basis.rowShift[l]);
             spread[l] = ScaledBound(equations.Entry(l, variable), basis.rowShift[l]);
         }
-        return FromInterval(center, UpperDot(row->radius, spread, m()), row->unit + basis.columnShift[i]);
+        const ProvenValue fromRow = FromInterval(center, UpperDot(row->radius, spread, m()), row->unit + basis.columnShift[i]);
+        return Decided(fromRow) ? fromRow : ColumnEntry(i, variable, fromRow);
     };
     const auto exactly = [&]() -> mpq_class { return -OverDeterminant(InverseRowTimes(i, variable)); };
     return Decide(floating, exactly);
+}
+
+// Entry i of the column of `variable` from the solve of that column: where
+// the row of the inverse meets the column in a sum whose terms cancel by
+// hundreds of binary orders (as on coefficients spread over 1e-160..1e160),
+// the bounds of the row's components, each relative to its own size, leave
+// the sum open, while the column's solve bounds the entry itself. The value
+// from the row where this one decides less.
+ProvenValue BasisProof::State::ColumnEntry(int i, int variable, const ProvenValue& fromRow)
+{
+    RefinedSolution column;
+    RefinedSolve(basis, inverse, false, ColumnRhs(variable), column);
+    Dyadic center = column.center[i];
+    center.Negate();
+    const ProvenValue fromColumn = FromInterval(center, column.radius[i], column.unit + basis.columnShift[i]);
+    const auto decides = [](const ProvenValue& v) { return (v.sign != ProvenSign::Unknown) + v.correctlyRounded; };
+    return decides(fromColumn) >= decides(fromRow) ? fromColumn : fromRow;
 }
 
 // u proportional to row i of K^-1, by a positive factor: the row of the
