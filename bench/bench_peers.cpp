@@ -32,9 +32,10 @@ constexpr int ProblemsPerSet = 64;
 constexpr double Tolerance = 1e-6;
 const int Sizes[] = {10, 25, 50};
 
-// RunSimplex takes about a second a solve on a wide-range problem of 25 x 25
-// and minutes at 50 x 50 (its exact method past its budget), so those sets
-// hold only a few problems, and at 50 x 50
+// RunSimplex takes up to a second or two on a wide-range problem of 25 x 25
+// and up to minutes at 50 x 50 (where the proven method cannot end it, its
+// exact method past its budget), so those sets hold only a few problems, and
+// at 50 x 50
 // RunSimplex runs on none of them unless asked to (--pivora-wide-50=N): the
 // whole program stays within a couple of minutes.
 constexpr int FewProblems = 4;
