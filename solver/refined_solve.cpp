@@ -22,8 +22,9 @@ constexpr int UsualCorrections = 4;
 constexpr int MaxCorrections = 12;
 constexpr Extended Negligible = 0x1p-90L;
 constexpr Extended Converging = 0x1p-8L;
-// Rounds that tighten the error bound component by component.
-constexpr int TighteningRounds = 3;
+// Rounds that tighten the error bound component by component: they go on
+// while a round still halves some bound, up to this many.
+constexpr int MaxTighteningRounds = 40;
 
 struct Refinement {
     const ScaledBasis& K;
@@ -175,8 +176,9 @@ void SolutionWeights(const Refinement& refinement, ProofVector& weight)
     // the solution rather than by the weights: where the solution's
     // components span many orders of magnitude, the norm's bound of a small
     // component is far too wide, and each round shrinks that excess by the
-    // factor |C|.
-    for (int round = 0; round < TighteningRounds; ++round) {
+    // factor |C|. Measured on wide-range problems, three rounds left small
+    // components open that a dozen more decide.
+    for (int round = 0; round < MaxTighteningRounds; ++round) {
         ProofVector tighter;
         for (int i = 0; i < m; ++i) {
             Extended s = correction[i];
@@ -185,8 +187,13 @@ void SolutionWeights(const Refinement& refinement, ProofVector& weight)
             }
             tighter[i] = s;
         }
+        bool halved = false;
         for (int i = 0; i < m; ++i) {
+            halved = halved || tighter[i] <= 0.5L * radius[i];
             radius[i] = tighter[i] < radius[i] ? tighter[i] : radius[i];
+        }
+        if (!halved) {
+            break;
         }
     }
 }

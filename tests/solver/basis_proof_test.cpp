@@ -374,6 +374,36 @@ TEST(BasisProof, DecidesEveryValueOfBadlyScaledBases)
     }
 }
 
+// Bases of 10 x 10 problems with magnitudes 1e-160..1e160 whose values
+// span hundreds of orders of magnitude: the bound of a small value starts
+// from the large ones' and each round of tightening shrinks the excess by
+// about 2^-64, so three rounds left a value of each of these open. Draws of
+// RandomBases(7), in order.
+TEST(BasisProof, DecidesSmallValuesBesideLargeOnes)
+{
+    const int needed[] = {5, 7, 12, 24};
+    RandomBases random(7);
+    Claims claims;
+    for (int draw = 0, k = 0; k < static_cast<int>(std::size(needed)); ++draw) {
+        const BasisCase c = random.Draw(NumberKind::WideRange, 10, 10);
+        if (draw != needed[k]) {
+            continue;
+        }
+        ++k;
+        SCOPED_TRACE("draw " + std::to_string(draw));
+        BasisProof proof;
+        ASSERT_TRUE(proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn));
+        const auto decided = [](const ProvenValue& v) { return v.sign != ProvenSign::Unknown && v.correctlyRounded; };
+        for (int i = 0; i < c.m; ++i) {
+            EXPECT_TRUE(decided(proof.Constant(i))) << "constant of row " << i;
+        }
+        for (int j = 0; j < c.n; ++j) {
+            EXPECT_TRUE(decided(proof.ObjectiveEntry(j))) << "objective entry " << j;
+        }
+        CheckCase(c, *Reference(c), false, false, claims);
+    }
+}
+
 // Bases of 50 x 50 problems with magnitudes 1e-160..1e160. Balanced row by
 // row and column by column, four of these eight matrices were too
 // ill-conditioned for floating point and refused; scaled on the matching of
