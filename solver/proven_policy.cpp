@@ -38,11 +38,44 @@ ProvenPolicy::ProvenPolicy(const TProblem& P, Tableau& t, const RunCertificate& 
     LoadBasis();
 }
 
-// On proven signs the lowest-label rule never comes back to a basis; a sign
-// the proof leaves open, counted as 0, can make it alternate between two
-// (measured on a 25 x 25 problem whose coefficients span 1e-160..1e160,
-// until the bound on proofs ended it).
+// The largest entry takes fewer steps than the lowest label (on wide-range
+// problems whose phase 1 ends infeasible, 3 instead of 7 of 60 at 20 x 20
+// went on to the exact method) but may come back to a basis; the
+// lowest-label rule then goes on from there and, on proven signs, never
+// comes back to one. A sign the proof leaves open, counted as 0, can still
+// make it alternate between two bases (measured on a 25 x 25 problem whose
+// coefficients span 1e-160..1e160): that ends the steps.
 void ProvenPolicy::Visit()
+{
+    if (SeenBefore()) {
+        if (lowestLabel_) {
+            throw ProvenStepsEnded{};
+        }
+        lowestLabel_ = true;
+        visitedCount_ = 0;
+    }
+    Remember();
+}
+
+bool ProvenPolicy::SeenBefore() const
+{
+    const BasisSet basis = CurrentBasis();
+    for (int k = 0; k < visitedCount_; ++k) {
+        if (visited_[k] == basis) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ProvenPolicy::Remember()
+{
+    if (visitedCount_ < static_cast<int>(std::size(visited_))) {
+        visited_[visitedCount_++] = CurrentBasis();
+    }
+}
+
+ProvenPolicy::BasisSet ProvenPolicy::CurrentBasis() const
 {
     BasisSet basis;
     for (int i = 0; i < t.m; ++i) {
@@ -50,14 +83,7 @@ void ProvenPolicy::Visit()
         // x_j, the slack of row k, or the slack of this row's own equality.
         basis.set(label > 0 ? label - 1 : label < 0 ? MaxVariables - label - 1 : MaxVariables + MaxConstraints + i);
     }
-    for (int k = 0; k < visitedCount_; ++k) {
-        if (visited_[k] == basis) {
-            throw ProvenStepsEnded{};
-        }
-    }
-    if (visitedCount_ < static_cast<int>(std::size(visited_))) {
-        visited_[visitedCount_++] = basis;
-    }
+    return basis;
 }
 
 void ProvenPolicy::Keep(int i, int j, const ProvenValue& v) const
@@ -222,15 +248,18 @@ void Insert(int j, int* columns, int& count, Before before)
     columns[k] = j;
 }
 
-// The eligible columns whose entry in `row` has sign `sign`, lowest label
-// first.
-int ColumnsByLabel(const SignedTableau& view, int row, int sign, int* columns)
+// The eligible columns whose entry in `row` has sign `sign`, the lowest
+// label first, or the largest entry.
+int ColumnsWithSign(const SignedTableau& view, int row, int sign, bool byLabel, int* columns)
 {
     const Tableau& t = view.t;
+    const auto before = [&t, row, byLabel](int a, int b) {
+        return byLabel ? t.ColumnLabel(a) < t.ColumnLabel(b) : std::fabs(t.T[row][a]) > std::fabs(t.T[row][b]);
+    };
     int count = 0;
     for (int j = 0; j < t.n; ++j) {
         if (t.IsEligible(j) && view.Sign(row, j) == sign) {
-            Insert(j, columns, count, [&t](int a, int b) { return t.ColumnLabel(a) < t.ColumnLabel(b); });
+            Insert(j, columns, count, before);
         }
     }
     return count;
@@ -256,7 +285,7 @@ int ProvenPolicy::RaisingColumn(int r)
 {
     LoadRow(r);
     int columns[MaxVariables];
-    const int count = ColumnsByLabel(*this, r, 1, columns);
+    const int count = ColumnsWithSign(*this, r, 1, lowestLabel_, columns);
     return FirstProvable(columns, count, [&](int s) { return FeasibilityKeepingRow(*this, r, s); });
 }
 
@@ -269,7 +298,7 @@ int ProvenPolicy::RaisingRow(int r, int s)
 int ProvenPolicy::EnteringColumn()
 {
     int columns[MaxVariables];
-    const int count = ColumnsByLabel(*this, t.m, 1, columns);
+    const int count = ColumnsWithSign(*this, t.m, 1, true, columns);
     return FirstProvable(columns, count, [&](int s) { return LowestLabelRatioRow(*this, s); });
 }
 

@@ -5,13 +5,15 @@
 // so no rounding error is carried along, however widely the coefficients
 // spread. Each step costs a proof, far more than an exchange step: this
 // repairs what the stable method ends on when its outcome cannot be proven.
-// Choices follow the lowest-label rule on the proven signs (a sign the proof
-// leaves open counts as 0: no choice rests on it), except that a choice whose next
-// basis cannot be proven gives way to the next candidate: on coefficients
-// spread over hundreds of orders of magnitude some bases are too
-// ill-conditioned for the proof while the bases around them are not. That
-// may cost the rule its guarantee to end, so the proofs are bounded; the
-// outcome is proven again at the end, as every proposal is.
+// Choices rest on the proven signs (a sign the proof leaves open counts as
+// 0: no choice rests on it). Phase 1 raises the lowest infeasible row by
+// its largest entry first, phase 2 follows the lowest-label rule; once a
+// basis comes back, phase 1 follows it too. A choice whose next basis cannot
+// be proven gives way to the next candidate: on coefficients spread over
+// hundreds of orders of magnitude some bases are too ill-conditioned for the
+// proof while the bases around them are not. That may cost the rule its
+// guarantee to end, so the proofs are bounded; the outcome is proven again
+// at the end, as every proposal is.
 #pragma once
 
 #include <bitset>
@@ -85,8 +87,11 @@ private:
     void LoadRow(int i) const;
     void LoadColumn(int j) const;
     void Keep(int i, int j, const ProvenValue& v) const;
-    // Ends the steps when the basis of t was seen before, else remembers it.
+    // Remembers the basis of t. One seen before turns phase 1 to the
+    // lowest-label rule, and ends the steps once it follows that rule.
     void Visit();
+    bool SeenBefore() const;
+    void Remember();
 
     const TProblem& P_;
     const RunCertificate& certificate_;
@@ -103,6 +108,8 @@ private:
     mutable bool columnLoaded_[MaxVariables];
     // The bases seen so far, each as the set of its basic variables.
     using BasisSet = std::bitset<MaxVariables + 2 * MaxConstraints>;
+    BasisSet CurrentBasis() const;
+    bool lowestLabel_ = false;
     BasisSet visited_[MaxProvenProofs(MaxConstraints, MaxVariables) + 1];
     int visitedCount_ = 0;
 };
