@@ -341,89 +341,57 @@ TEST(BasisProof, RefusesSingularAndHopelessBases)
     }
 }
 
-// Bases of 12 x 12 problems with magnitudes 1e-160..1e160: balanced row by
-// row and column by column, their matrices still span hundreds of orders of
-// magnitude. The first was refused when the norm of I - R K was
-// taken with plain weights (all 1, or the row sums of |R|), far above 1
-// although the error of R is about 1e-18 of each entry; the others were
-// proven but left constants or objective entries open or unrounded, their
-// error bounds shaped by those weights rather than by the values themselves.
-// Draws of RandomBases(7), in order.
+// Wide-range bases (magnitudes 1e-160..1e160), each set one that the proof
+// once refused or left values of open; every value must now be decided in
+// floating point and, where the exact reference is cheap, hold.
+struct WideRangeBases {
+    const char* fault;
+    unsigned seed;  // of RandomBases
+    int size;
+    std::vector<int> draws;  // in order
+    bool checkReference;
+};
+
+const WideRangeBases BadlyScaledBases[] = {
+    {"12 x 12, balanced row by row and column by column, still spanning hundreds of orders of magnitude: the "
+     "first refused when the norm of I - R K was taken with plain weights (all 1, or the row sums of |R|), far "
+     "above 1 although the error of R is about 1e-18 of each entry; the others left values open, their error "
+     "bounds shaped by those weights rather than by the values themselves",
+     7, 12, {3, 7, 13, 15, 25}, true},
+    {"10 x 10, small values beside ones hundreds of orders larger: the bound of a small value starts from the "
+     "large ones' and each round of tightening shrinks the excess by about 2^-64; three rounds left one open in "
+     "each",
+     7, 10, {5, 7, 12, 24}, true},
+    {"50 x 50: balanced row by row and column by column, four of these eight were too ill-conditioned for "
+     "floating point and refused; scaled on the matching of largest product each is near a permutation of 1s",
+     11, 50, {0, 1, 2, 3, 4, 5, 6, 7}, false},
+};
+
 TEST(BasisProof, DecidesEveryValueOfBadlyScaledBases)
 {
-    const int needed[] = {3, 7, 13, 15, 25};
-    RandomBases random(7);
-    Claims claims;
-    for (int draw = 0, k = 0; k < static_cast<int>(std::size(needed)); ++draw) {
-        const BasisCase c = random.Draw(NumberKind::WideRange, 12, 12);
-        if (draw != needed[k]) {
-            continue;
-        }
-        ++k;
-        SCOPED_TRACE("draw " + std::to_string(draw));
-        BasisProof proof;
-        ASSERT_TRUE(proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn));
-        const auto decided = [](const ProvenValue& v) { return v.sign != ProvenSign::Unknown && v.correctlyRounded; };
-        for (int i = 0; i < c.m; ++i) {
-            EXPECT_TRUE(decided(proof.Constant(i))) << "constant of row " << i;
-        }
-        for (int j = 0; j < c.n; ++j) {
-            EXPECT_TRUE(decided(proof.ObjectiveEntry(j))) << "objective entry " << j;
-        }
-        CheckCase(c, *Reference(c), false, false, claims);
-    }
-}
-
-// Bases of 10 x 10 problems with magnitudes 1e-160..1e160 whose values
-// span hundreds of orders of magnitude: the bound of a small value starts
-// from the large ones' and each round of tightening shrinks the excess by
-// about 2^-64, so three rounds left a value of each of these open. Draws of
-// RandomBases(7), in order.
-TEST(BasisProof, DecidesSmallValuesBesideLargeOnes)
-{
-    const int needed[] = {5, 7, 12, 24};
-    RandomBases random(7);
-    Claims claims;
-    for (int draw = 0, k = 0; k < static_cast<int>(std::size(needed)); ++draw) {
-        const BasisCase c = random.Draw(NumberKind::WideRange, 10, 10);
-        if (draw != needed[k]) {
-            continue;
-        }
-        ++k;
-        SCOPED_TRACE("draw " + std::to_string(draw));
-        BasisProof proof;
-        ASSERT_TRUE(proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn));
-        const auto decided = [](const ProvenValue& v) { return v.sign != ProvenSign::Unknown && v.correctlyRounded; };
-        for (int i = 0; i < c.m; ++i) {
-            EXPECT_TRUE(decided(proof.Constant(i))) << "constant of row " << i;
-        }
-        for (int j = 0; j < c.n; ++j) {
-            EXPECT_TRUE(decided(proof.ObjectiveEntry(j))) << "objective entry " << j;
-        }
-        CheckCase(c, *Reference(c), false, false, claims);
-    }
-}
-
-// Bases of 50 x 50 problems with magnitudes 1e-160..1e160. Balanced row by
-// row and column by column, four of these eight matrices were too
-// ill-conditioned for floating point and refused; scaled on the matching of
-// largest product, each is near a permutation of 1s and proven without exact
-// arithmetic, every value decided. Draws of RandomBases(11).
-TEST(BasisProof, ProvesWideRangeBasesOfFiftyRowsInFloatingPoint)
-{
-    RandomBases random(11);
-    for (int draw = 0; draw < 8; ++draw) {
-        SCOPED_TRACE("draw " + std::to_string(draw));
-        const BasisCase c = random.Draw(NumberKind::WideRange, 50, 50);
-        BasisProof proof;
-        ASSERT_TRUE(proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn));
-        EXPECT_FALSE(proof.UsedExactArithmetic());
-        const auto decided = [](const ProvenValue& v) { return v.sign != ProvenSign::Unknown && v.correctlyRounded; };
-        for (int i = 0; i < c.m; ++i) {
-            EXPECT_TRUE(decided(proof.Constant(i))) << "constant of row " << i;
-        }
-        for (int j = 0; j < c.n; ++j) {
-            EXPECT_TRUE(decided(proof.ObjectiveEntry(j))) << "objective entry " << j;
+    const auto decided = [](const ProvenValue& v) { return v.sign != ProvenSign::Unknown && v.correctlyRounded; };
+    for (const WideRangeBases& set : BadlyScaledBases) {
+        RandomBases random(set.seed);
+        Claims claims;
+        for (int draw = 0, k = 0; k < static_cast<int>(set.draws.size()); ++draw) {
+            const BasisCase c = random.Draw(NumberKind::WideRange, set.size, set.size);
+            if (draw != set.draws[k]) {
+                continue;
+            }
+            ++k;
+            SCOPED_TRACE(::testing::Message() << set.fault << "; draw " << draw);
+            BasisProof proof;
+            ASSERT_TRUE(proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn));
+            EXPECT_FALSE(proof.UsedExactArithmetic());
+            for (int i = 0; i < c.m; ++i) {
+                EXPECT_TRUE(decided(proof.Constant(i))) << "constant of row " << i;
+            }
+            for (int j = 0; j < c.n; ++j) {
+                EXPECT_TRUE(decided(proof.ObjectiveEntry(j))) << "objective entry " << j;
+            }
+            if (set.checkReference) {
+                CheckCase(c, *Reference(c), false, false, claims);
+            }
         }
     }
 }
