@@ -13,15 +13,20 @@ namespace {
 // Refinement stops once a correction is below 2^-90 of the value it
 // corrects (it then stays inside the error bound, far below half an
 // Extended unit), or after UsualCorrections. Past those it goes on, up to
-// MaxCorrections, only while some component still converges: its
-// correction, relative to its value, at most 2^-8 of the last one. On
-// entries spread over hundreds of orders of magnitude, small components
-// take longer than large ones; an exact 0, which no number of corrections
-// can settle, stays near 1 and stops nothing early but itself.
+// MaxCorrections, only while some component not yet settled still
+// converges: its correction smaller than the last one. On entries spread
+// over hundreds of orders of magnitude, a component far below its
+// neighbours holds only their rounding error until that error, shrinking
+// with every correction, falls below the component itself: until then its
+// correction stays about as large as its value, and only the correction's
+// own size shows that it is getting there (measured on wide-range 20 x 20
+// problems: asking the correction to shrink relative to the value left one
+// in nine of them to the exact method; 24 corrections settle all but one in
+// fifty, 12 all but one in seventeen). An exact 0 that the pattern of zeros
+// does not show looks the same and costs the corrections up to the bound.
 constexpr int UsualCorrections = 4;
-constexpr int MaxCorrections = 12;
+constexpr int MaxCorrections = 24;
 constexpr Extended Negligible = 0x1p-90L;
-constexpr Extended Converging = 0x1p-8L;
 // Rounds that tighten the error bound component by component: they go on
 // while a round still halves some bound, up to this many.
 constexpr int MaxTighteningRounds = 40;
@@ -33,7 +38,7 @@ struct Refinement {
     int m;
     Dyadic residual[ProofSize];  // w - S (sum of terms), exactly
     ProofVector sum;             // the terms added up, to nearest
-    ProofVector lastShare;       // |last correction| / |sum before it|
+    ProofVector lastCorrection;  // |last correction|
     bool zero[ProofSize];        // components that are 0 exactly
 
     Extended Approximate(int i, int j) const { return transposed ? inverse.R[j][i] : inverse.R[i][j]; }
@@ -88,15 +93,16 @@ struct Refinement {
         return true;
     }
 
-    // Records each component's share of the correction; true when one not
-    // yet negligible shrank to Converging of its last share or below.
+    // Records each component's correction; true when one not yet
+    // negligible next to its value got a smaller correction than last time.
     bool StillConverging(const ProofVector& correction)
     {
         bool converging = false;
         for (int i = 0; i < m; ++i) {
-            const Extended share = std::fabs(correction[i]) / std::fabs(sum[i]);
-            converging = converging || (share > Negligible && share <= Converging * lastShare[i]);
-            lastShare[i] = share;
+            const Extended size = std::fabs(correction[i]);
+            const bool settled = size <= Negligible * std::fabs(sum[i]);
+            converging = converging || (!settled && size < lastCorrection[i]);
+            lastCorrection[i] = size;
         }
         return converging;
     }
@@ -243,7 +249,7 @@ void RefinedSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool tra
     for (int i = 0; i < m; ++i) {
         solution.center[i] = Dyadic();
         refinement.sum[i] = 0;
-        refinement.lastShare[i] = INFINITY;
+        refinement.lastCorrection[i] = INFINITY;
         refinement.residual[i] = Dyadic(w.value[i], w.shift[i] - solution.unit);
         approximateRhs[i] = TimesPowerOfTwo(w.value[i], w.shift[i] - solution.unit);
     }

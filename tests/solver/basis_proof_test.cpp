@@ -362,6 +362,11 @@ const WideRangeBases BadlyScaledBases[] = {
      "large ones' and each round of tightening shrinks the excess by about 2^-64; three rounds left one open in "
      "each",
      7, 10, {5, 7, 12, 24}, true},
+    {"10 x 10, values hundreds of orders below their neighbours: such a value holds only the neighbours' rounding "
+     "error until that error, shrinking with every correction, falls below it, so its correction stays about as "
+     "large as the value; refinement that asked the correction to shrink relative to the value stopped after four "
+     "corrections and left these open",
+     7, 10, {10, 17, 21, 25}, true},
     {"50 x 50: balanced row by row and column by column, four of these eight were too ill-conditioned for "
      "floating point and refused; scaled on the matching of largest product each is near a permutation of 1s",
      11, 50, {0, 1, 2, 3, 4, 5, 6, 7}, false},
