@@ -14,16 +14,19 @@ namespace {
 // corrects (it then stays inside the error bound, far below half an
 // Extended unit), or after UsualCorrections. Past those it goes on, up to
 // MaxCorrections, only while some component not yet settled still
-// converges: its correction smaller than the last one. On entries spread
-// over hundreds of orders of magnitude, a component far below its
-// neighbours holds only their rounding error until that error, shrinking
+// converges: its correction smaller than the larger of the last two. On
+// entries spread over hundreds of orders of magnitude, a component far below
+// its neighbours holds only their rounding error until that error, shrinking
 // with every correction, falls below the component itself: until then its
 // correction stays about as large as its value, and only the correction's
-// own size shows that it is getting there (measured on wide-range 20 x 20
-// problems: asking the correction to shrink relative to the value left one
-// in nine of them to the exact method; 24 corrections settle all but one in
-// fifty, 12 all but one in seventeen). An exact 0 that the pattern of zeros
-// does not show looks the same and costs the corrections up to the bound.
+// own size shows that it is getting there. It shrinks unevenly, at times
+// twice in a row by the same size (measured: 2^-652, 2^-652, 2^-675, ...,
+// 2^-930, 2^-930), hence the last two. Measured on wide-range problems,
+// asking the correction to shrink relative to the value left 11 of 100 at
+// 20 x 20 and 16 of 60 at 18 x 18 to the exact method; shrinking below the
+// last correction, 2 and 6; below the larger of the last two, 1 and 2. An
+// exact 0 that the pattern of zeros does not show looks the same and costs
+// the corrections up to the bound.
 constexpr int UsualCorrections = 4;
 constexpr int MaxCorrections = 24;
 constexpr Extended Negligible = 0x1p-90L;
@@ -38,7 +41,8 @@ struct Refinement {
     int m;
     Dyadic residual[ProofSize];  // w - S (sum of terms), exactly
     ProofVector sum;             // the terms added up, to nearest
-    ProofVector lastCorrection;  // |last correction|
+    ProofVector lastCorrection;     // |last correction|
+    ProofVector earlierCorrection;  // |the one before it|
     bool zero[ProofSize];        // components that are 0 exactly
 
     Extended Approximate(int i, int j) const { return transposed ? inverse.R[j][i] : inverse.R[i][j]; }
@@ -94,14 +98,17 @@ struct Refinement {
     }
 
     // Records each component's correction; true when one not yet
-    // negligible next to its value got a smaller correction than last time.
+    // negligible next to its value got a correction smaller than the larger
+    // of its last two.
     bool StillConverging(const ProofVector& correction)
     {
         bool converging = false;
         for (int i = 0; i < m; ++i) {
             const Extended size = std::fabs(correction[i]);
             const bool settled = size <= Negligible * std::fabs(sum[i]);
-            converging = converging || (!settled && size < lastCorrection[i]);
+            const Extended before = std::fmax(lastCorrection[i], earlierCorrection[i]);
+            converging = converging || (!settled && size < before);
+            earlierCorrection[i] = lastCorrection[i];
             lastCorrection[i] = size;
         }
         return converging;
@@ -242,7 +249,7 @@ void BoundError(const Refinement& refinement, const ProofVector& residualBound, 
 void RefinedSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool transposed, const ExactRhs& w,
                   RefinedSolution& solution)
 {
-    Refinement refinement{K, inverse, transposed, K.m, {}, {}, {}, {}};
+    Refinement refinement{K, inverse, transposed, K.m, {}, {}, {}, {}, {}};
     const int m = K.m;
     solution.unit = UnitOf(w, m);
     ProofVector approximateRhs;
@@ -250,6 +257,7 @@ void RefinedSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool tra
         solution.center[i] = Dyadic();
         refinement.sum[i] = 0;
         refinement.lastCorrection[i] = INFINITY;
+        refinement.earlierCorrection[i] = INFINITY;
         refinement.residual[i] = Dyadic(w.value[i], w.shift[i] - solution.unit);
         approximateRhs[i] = TimesPowerOfTwo(w.value[i], w.shift[i] - solution.unit);
     }

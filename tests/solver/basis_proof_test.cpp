@@ -367,6 +367,9 @@ const WideRangeBases BadlyScaledBases[] = {
      "large as the value; refinement that asked the correction to shrink relative to the value stopped after four "
      "corrections and left these open",
      7, 10, {10, 17, 21, 25}, true},
+    {"8 x 8, values whose corrections shrink unevenly, at times twice in a row by the same size: refinement "
+     "that asked each correction to be smaller than the last stopped there and left them open",
+     11, 8, {27, 29, 56}, true},
     {"50 x 50: balanced row by row and column by column, four of these eight were too ill-conditioned for "
      "floating point and refused; scaled on the matching of largest product each is near a permutation of 1s",
      11, 50, {0, 1, 2, 3, 4, 5, 6, 7}, false},
