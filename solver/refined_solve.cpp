@@ -39,11 +39,15 @@ struct Refinement {
     const VerifiedInverse& inverse;
     bool transposed;
     int m;
-    Dyadic residual[ProofSize];  // w - S (sum of terms), exactly
-    ProofVector sum;             // the terms added up, to nearest
+    Dyadic residual[ProofSize];     // w - S (sum of terms), exactly
+    // The terms' exact sum, approximately: where the terms cancel (a
+    // correction undoing most of the first term), their rounded running sum
+    // would keep the rounding error of the large ones, orders of magnitude
+    // above the value, which then looks settled long before it is.
+    ProofVector sum;
     ProofVector lastCorrection;     // |last correction|
     ProofVector earlierCorrection;  // |the one before it|
-    bool zero[ProofSize];        // components that are 0 exactly
+    bool zero[ProofSize];           // components that are 0 exactly
 
     Extended Approximate(int i, int j) const { return transposed ? inverse.R[j][i] : inverse.R[i][j]; }
     // An upper bound of |C| at (i, j), C the iteration matrix of the solve.
@@ -73,7 +77,7 @@ struct Refinement {
                 residual[i].AddProduct(K.Entry(i, j, transposed), -term[j], K.Shift(i, j, transposed));
             }
             solution.center[i].Add(term[i], 0);
-            sum[i] += term[i];
+            sum[i] = solution.center[i].Approximation();
         }
     }
 

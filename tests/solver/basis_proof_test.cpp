@@ -370,6 +370,10 @@ const WideRangeBases BadlyScaledBases[] = {
     {"8 x 8, values whose corrections shrink unevenly, at times twice in a row by the same size: refinement "
      "that asked each correction to be smaller than the last stopped there and left them open",
      11, 8, {27, 29, 56}, true},
+    {"12 x 12, a value whose first correction undoes most of the first term: the rounded running sum of the "
+     "terms kept the large terms' rounding error, orders of magnitude above the value, which then looked settled "
+     "and was left open",
+     11, 12, {21, 73, 128}, true},
     {"50 x 50: balanced row by row and column by column, four of these eight were too ill-conditioned for "
      "floating point and refused; scaled on the matching of largest product each is near a permutation of 1s",
      11, 50, {0, 1, 2, 3, 4, 5, 6, 7}, false},
