@@ -24,9 +24,10 @@ namespace {
 // 2^-930, 2^-930), hence the last two. Measured on wide-range problems,
 // asking the correction to shrink relative to the value left 11 of 100 at
 // 20 x 20 and 16 of 60 at 18 x 18 to the exact method; shrinking below the
-// last correction, 2 and 6; below the larger of the last two, 1 and 2. An
-// exact 0 that the pattern of zeros does not show looks the same and costs
-// the corrections up to the bound.
+// last correction, 2 and 6; below the larger of the last two, 1 and 2; with
+// `sum` (below) the exact center's, 0 and 0. An exact 0 that the pattern of
+// zeros does not show looks the same and costs the corrections up to the
+// bound.
 constexpr int UsualCorrections = 4;
 constexpr int MaxCorrections = 24;
 constexpr Extended Negligible = 0x1p-90L;
@@ -101,17 +102,21 @@ struct Refinement {
         return true;
     }
 
-    // Records each component's correction; true when one not yet
-    // negligible next to its value got a correction smaller than the larger
-    // of its last two.
+    // A correction negligible next to the value it corrects (false for NaN).
+    bool Settles(int i, Extended correction) const
+    {
+        return std::fabs(correction) <= Negligible * std::fabs(sum[i]);
+    }
+
+    // Records each component's correction; true when one that does not yet
+    // settle its value is smaller than the larger of the last two.
     bool StillConverging(const ProofVector& correction)
     {
         bool converging = false;
         for (int i = 0; i < m; ++i) {
             const Extended size = std::fabs(correction[i]);
-            const bool settled = size <= Negligible * std::fabs(sum[i]);
             const Extended before = std::fmax(lastCorrection[i], earlierCorrection[i]);
-            converging = converging || (!settled && size < before);
+            converging = converging || (!Settles(i, correction[i]) && size < before);
             earlierCorrection[i] = lastCorrection[i];
             lastCorrection[i] = size;
         }
@@ -121,7 +126,7 @@ struct Refinement {
     bool IsNegligible(const ProofVector& correction) const
     {
         for (int i = 0; i < m; ++i) {
-            if (!(std::fabs(correction[i]) <= Negligible * std::fabs(sum[i]))) {
+            if (!Settles(i, correction[i])) {
                 return false;
             }
         }
