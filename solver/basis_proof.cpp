@@ -74,6 +74,10 @@ struct BasisProof::State {
     RefinedSolution primal;
     RefinedSolution dual;
     ProvenValue constants[MaxConstraints];
+    // The objective row is proven when first asked for: phase 1 never reads
+    // it, and its proof (a second refined solve and a sum per column) is
+    // about a quarter of a basis's.
+    bool objectiveProven = false;
     ProvenValue objectiveEntries[MaxVariables];
     ProvenValue objectiveValue;
     bool exactTried = false;
@@ -113,6 +117,7 @@ struct BasisProof::State {
     }
 
     ProvenValue Constant(int i);
+    void ProveObjectiveRow();
     ProvenValue ObjectiveEntry(int j);
     ProvenValue ObjectiveValue();
     ProvenValue RowEntry(const RefinedSolution* row, int i, int j);
@@ -204,6 +209,22 @@ ProvenValue BasisProof::State::Constant(int i)
 {
     return Decide([&] { return FromInterval(primal.center[i], primal.radius[i], primal.unit + basis.columnShift[i]); },
                   [&]() -> mpq_class { return OverDeterminant(InverseRowTimes(i, -1)); });
+}
+
+void BasisProof::State::ProveObjectiveRow()
+{
+    if (objectiveProven) {
+        return;
+    }
+    objectiveProven = true;
+    const ProofEnvironmentScope environment;
+    if (floatProven) {
+        RefinedSolve(basis, inverse, true, DualRhs(), dual);
+    }
+    for (int j = 0; j < n(); ++j) {
+        objectiveEntries[j] = ObjectiveEntry(j);
+    }
+    objectiveValue = ObjectiveValue();
 }
 
 ProvenValue BasisProof::State::ObjectiveEntry(int j)
@@ -378,15 +399,10 @@ bool BasisProof::Prove(const TProblem& P, int m, int n, const BasisLabels& basis
     }
     if (s.floatProven) {
         RefinedSolve(s.basis, s.inverse, false, s.PrimalRhs(), s.primal);
-        RefinedSolve(s.basis, s.inverse, true, s.DualRhs(), s.dual);
     }
     for (int i = 0; i < m; ++i) {
         s.constants[i] = s.Constant(i);
     }
-    for (int j = 0; j < n; ++j) {
-        s.objectiveEntries[j] = s.ObjectiveEntry(j);
-    }
-    s.objectiveValue = s.ObjectiveValue();
     return true;
 }
 
@@ -397,11 +413,13 @@ ProvenValue BasisProof::Constant(int i) const
 
 ProvenValue BasisProof::ObjectiveEntry(int j) const
 {
+    state_->ProveObjectiveRow();
     return state_->objectiveEntries[j];
 }
 
 ProvenValue BasisProof::ObjectiveValue() const
 {
+    state_->ProveObjectiveRow();
     return state_->objectiveValue;
 }
 

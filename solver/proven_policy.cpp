@@ -100,9 +100,18 @@ void ProvenPolicy::LoadBasis()
     for (int j = 0; j < t.n; ++j) {
         columnLoaded_[j] = false;
     }
+    objectiveLoaded_ = false;
     for (int i = 0; i < t.m; ++i) {
         Keep(i, t.n, proof_->Constant(i));
     }
+}
+
+void ProvenPolicy::LoadObjectiveRow() const
+{
+    if (objectiveLoaded_) {
+        return;
+    }
+    objectiveLoaded_ = true;
     for (int j = 0; j < t.n; ++j) {
         Keep(t.m, j, proof_->ObjectiveEntry(j));
     }
@@ -136,10 +145,13 @@ void ProvenPolicy::LoadColumn(int j) const
 }
 
 // Every choice loads the row or column it reads first; an entry of neither
-// the constants nor the objective row is loaded with its column otherwise.
+// the constants nor the objective row is loaded with its column otherwise,
+// the objective row when it is first read.
 int ProvenPolicy::Sign(int i, int j) const
 {
-    if (i < t.m && j < t.n && !rowLoaded_[i]) {
+    if (i == t.m) {
+        LoadObjectiveRow();
+    } else if (j < t.n && !rowLoaded_[i]) {
         LoadColumn(j);
     }
     return sign_[i][j];

@@ -61,14 +61,17 @@ public:
     // The proof at the end decides whether the row or column proves it.
     DeadEnd NoColumnRaises(int) override { return DeadEnd::Proof; }
     DeadEnd NoRowLimits(int) override { return DeadEnd::Proof; }
+    // The tableau shows the objective row of the basis the phases ended on.
+    void PhasesEnded() override { LoadObjectiveRow(); }
 
     // The proof of the basis the phases ended on.
     std::unique_ptr<BasisProof> TakeProof() { return std::move(proof_); }
 
 private:
-    // The constants and the objective row of the current basis into t, and
-    // their signs; rows and columns are loaded when a choice needs them.
+    // The constants of the current basis into t, and their signs; the
+    // objective row, rows and columns are loaded when a choice needs them.
     void LoadBasis();
+    void LoadObjectiveRow() const;
     // Proves the basis that exchanging (r, s) gives, into next_; on success
     // that exchange is the one pending. Where that basis shows that the
     // ratio test chose wrongly, the row it shows instead.
@@ -106,6 +109,7 @@ private:
     mutable signed char sign_[TableauSize][TableauSize];
     mutable bool rowLoaded_[MaxConstraints];
     mutable bool columnLoaded_[MaxVariables];
+    mutable bool objectiveLoaded_ = false;
     // The bases seen so far, each as the set of its basic variables.
     using BasisSet = std::bitset<MaxVariables + 2 * MaxConstraints>;
     BasisSet CurrentBasis() const;
