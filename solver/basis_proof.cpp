@@ -443,6 +443,25 @@ void BasisProof::Column(int j, ProvenValue* entries) const
     }
 }
 
+void BasisProof::ApproximateColumn(int j, Extended* entries) const
+{
+    const ProofEnvironmentScope environment;
+    State& s = *state_;
+    if (!s.floatProven) {
+        ProvenValue column[MaxConstraints];
+        Column(j, column);
+        for (int i = 0; i < s.m(); ++i) {
+            entries[i] = column[i].value;
+        }
+        return;
+    }
+    Extended v[MaxConstraints];
+    ApproximateSolve(s.basis, s.inverse, false, s.ColumnRhs(s.basis.nonbasic[j]), v);
+    for (int i = 0; i < s.m(); ++i) {
+        entries[i] = -TimesPowerOfTwo(v[i], s.basis.columnShift[i]);
+    }
+}
+
 void BasisProof::Row(int i, ProvenValue* entries) const
 {
     const ProofEnvironmentScope environment;

@@ -58,6 +58,8 @@ public:
     ProvenValue ObjectiveValue() const;       // T[m][n]
     void Column(int j, ProvenValue* entries) const;  // T[i][j], i = 0..m-1
     void Row(int i, ProvenValue* entries) const;     // T[i][k], k = 0..n-1
+    // T[i][j], i = 0..m-1, from the approximate inverse alone: unproven.
+    void ApproximateColumn(int j, Extended* entries) const;
 
     // Each builds one combination from the basis and checks it exactly
     // against P, whatever the basis. Row i: multipliers u (row i of K^-1)

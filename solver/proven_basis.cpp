@@ -178,13 +178,13 @@ void LoadProvenValues(const BasisProof& proof, Tableau& t)
     t.T[t.m][t.n] = proof.ObjectiveValue().value;
 }
 
-void LoadProvenTableau(const BasisProof& proof, Tableau& t)
+void LoadRepairTableau(const BasisProof& proof, Tableau& t)
 {
-    ProvenValue column[MaxConstraints];
+    Extended column[MaxConstraints];
     for (int j = 0; j < t.n; ++j) {
-        proof.Column(j, column);
+        proof.ApproximateColumn(j, column);
         for (int i = 0; i < t.m; ++i) {
-            t.T[i][j] = column[i].value;
+            t.T[i][j] = column[i];
         }
     }
     LoadProvenValues(proof, t);

@@ -31,9 +31,15 @@ BasisVerdict Both(BasisVerdict a, BasisVerdict b);
 // labels name the basis proven; the other entries are left as they are.
 void LoadProvenValues(const BasisProof& proof, Tableau& t);
 
-// Every entry of t from the proof, as the exchange method would hold it for
-// that basis in exact arithmetic, each the proof's best value.
-void LoadProvenTableau(const BasisProof& proof, Tableau& t);
+// The tableau of the proof's basis for the stable method to go on from: the
+// constants and the objective row proven, the other entries from the
+// approximate inverse alone. Proving every entry cost as many refined solves
+// as there are columns, each an exact residual per correction, and bought
+// nothing where the stable method's next outcome fails its proof anyway
+// (most wide-range problems from 20 x 20 on); where it holds (binary-scaled
+// problems) the approximate entries serve it as well: measured, the same
+// repairs succeed there.
+void LoadRepairTableau(const BasisProof& proof, Tableau& t);
 
 // A tableau of m rows and n columns whose labels are those of `basis`.
 void SetLabels(Tableau& t, int m, int n, const BasisLabels& basis);

@@ -131,11 +131,11 @@ Ending Propose(const TProblem& P, int m, int n, Tableau& t, RunCertificate& cert
 }
 
 // The stable phases once more, from the tableau of the last basis rebuilt
-// from its proof.
+// from its proof and approximate inverse.
 Ending Repair(const TProblem& P, const BasisProof& proof, Tableau& t, RunCertificate& certificate,
               RunStatistics& resolve)
 {
-    LoadProvenTableau(proof, t);
+    LoadRepairTableau(proof, t);
     StablePolicy repair(P, t, certificate);
     Ending ending{0, false};
     ending.optimal = RunPhases(repair, ending.NSol, resolve, certificate);

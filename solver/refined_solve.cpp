@@ -35,6 +35,20 @@ constexpr Extended Negligible = 0x1p-90L;
 // while a round still halves some bound, up to this many.
 constexpr int MaxTighteningRounds = 40;
 
+// out = R x (or R^T x), rounded to nearest; 0 where the solution is 0
+// exactly, so that no rounding error of R lands there.
+void ApplyInverse(const VerifiedInverse& inverse, bool transposed, int m, const bool* zero, const ProofVector& x,
+                  ProofVector& out)
+{
+    for (int i = 0; i < m; ++i) {
+        Extended s = 0;
+        for (int j = 0; j < m && !zero[i]; ++j) {
+            s += (transposed ? inverse.R[j][i] : inverse.R[i][j]) * x[j];
+        }
+        out[i] = s;
+    }
+}
+
 struct Refinement {
     const ScaledBasis& K;
     const VerifiedInverse& inverse;
@@ -51,23 +65,14 @@ struct Refinement {
     bool zero[ProofSize];           // components that are 0 exactly
 
     Extended Approximate(int i, int j) const { return transposed ? inverse.R[j][i] : inverse.R[i][j]; }
+    void ApplyInverse(const ProofVector& x, ProofVector& out) const
+    {
+        pivora::ApplyInverse(inverse, transposed, m, zero, x, out);
+    }
     // An upper bound of |C| at (i, j), C the iteration matrix of the solve.
     Extended Contraction(int i, int j) const
     {
         return transposed ? inverse.rightMagnitude[j][i] : inverse.leftMagnitude[i][j];
-    }
-
-    // out = R x, rounded to nearest; 0 where the solution is 0 exactly, so
-    // that no rounding error of R lands there.
-    void ApplyInverse(const ProofVector& x, ProofVector& out) const
-    {
-        for (int i = 0; i < m; ++i) {
-            Extended s = 0;
-            for (int j = 0; j < m && !zero[i]; ++j) {
-                s += Approximate(i, j) * x[j];
-            }
-            out[i] = s;
-        }
     }
 
     // residual -= S term, exactly; the term joins the sum.
@@ -240,6 +245,24 @@ void BoundError(const Refinement& refinement, const ProofVector& residualBound, 
 }
 
 } // namespace
+
+void ApproximateSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool transposed, const ExactRhs& w,
+                      Extended* v)
+{
+    const int m = K.m;
+    const long unit = UnitOf(w, m);
+    ProofVector approximateRhs;
+    for (int i = 0; i < m; ++i) {
+        approximateRhs[i] = TimesPowerOfTwo(w.value[i], w.shift[i] - unit);
+    }
+    bool zero[ProofSize];
+    StructuralZeros(K, transposed, w.value, zero);
+    ProofVector term;
+    ApplyInverse(inverse, transposed, m, zero, approximateRhs, term);
+    for (int i = 0; i < m; ++i) {
+        v[i] = TimesPowerOfTwo(term[i], unit);
+    }
+}
 
 [[gnu::noinline]] Extended UpperDot(const ProofVector& a, const ProofVector& b, int m)
 {

@@ -33,6 +33,11 @@ struct RefinedSolution {
 void RefinedSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool transposed, const ExactRhs& w,
                   RefinedSolution& solution);
 
+// S v = w in floating point alone: v ~ R w, each component times 2^unit
+// already, no bound. Components the pattern of zeros shows to be 0 are 0.
+void ApproximateSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool transposed, const ExactRhs& w,
+                      Extended* v);
+
 // sum a[i] * b[i] over i < m for a, b >= 0, rounded up; inf in place of
 // NaN (an inf radius times 0).
 Extended UpperDot(const ProofVector& a, const ProofVector& b, int m);
