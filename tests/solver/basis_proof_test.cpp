@@ -584,5 +584,37 @@ TEST(BasisProof, ClaimsHoldOnRandomBases)
     }
 }
 
+// The approximate columns that a repair starts from: near the exact ones,
+// relative to the largest entry of the column, whatever powers of two the
+// proof scaled the basis by.
+TEST(BasisProof, ApproximateColumnsAreNearTheExactOnes)
+{
+    RandomBases random(20261217);
+    for (const NumberKind kind : {NumberKind::SmallIntegers, NumberKind::BinaryScaled}) {
+        SCOPED_TRACE(NameOf(kind));
+        for (int draw = 0; draw < 100; ++draw) {
+            const BasisCase c = random.Draw(kind, random.Uniform(1, 8), random.Uniform(1, 8));
+            const std::unique_ptr<ExactTableauOfBasis> t = Reference(c);
+            BasisProof proof;
+            if (t->singular || !proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn)) {
+                continue;
+            }
+            for (int k = 0; k < c.n; ++k) {
+                Extended column[MaxConstraints];
+                proof.ApproximateColumn(k, column);
+                mpq_class largest = 0;
+                for (int i = 0; i < c.m; ++i) {
+                    largest = std::max(largest, mpq_class(abs(t->entries[i][k])));
+                }
+                for (int i = 0; i < c.m; ++i) {
+                    const mpq_class error = abs(ExactValue(column[i]) - t->entries[i][k]);
+                    EXPECT_LE(error, largest * ExactValue(1e-12L))
+                        << "draw " << draw << ", entry " << i << ", " << k << ": " << Text(column[i]);
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace pivora::testing
