@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace pivora {
 namespace {
@@ -236,6 +237,147 @@ void Dyadic::AddProduct(const mpz_class& z, Extended b, long shift)
     AddScaled(term.get_mpz_t(), parts.exponent + shift);
 }
 
+void ProductSum::Add(Extended a, Extended b, long shift)
+{
+    const ExtendedParts pa = Split(a);
+    const ExtendedParts pb = Split(b);
+    const unsigned __int128 magnitude = static_cast<unsigned __int128>(pa.significand) * pb.significand;
+    if (magnitude != 0) {
+        terms_[count_++] = {magnitude, pa.exponent + pb.exponent + shift, pa.negative != pb.negative};
+    }
+}
+
+namespace {
+
+// Fixed-point sums below: the positive and the negative terms apart, so that
+// every step is an addition whose carries only run upward.
+struct Accumulator {
+    std::vector<mp_limb_t> limbs;
+    bool used = false;
+
+    void Clear(std::size_t size)
+    {
+        limbs.assign(size, 0);
+        used = false;
+    }
+
+    // += magnitude * 2^offset; the top limbs leave room for every carry.
+    void Add(unsigned __int128 magnitude, unsigned long offset)
+    {
+        used = true;
+        const std::size_t limb = offset / GMP_NUMB_BITS;
+        const unsigned bit = static_cast<unsigned>(offset % GMP_NUMB_BITS);
+        const unsigned __int128 low = magnitude << bit;
+        const mp_limb_t parts[3] = {static_cast<mp_limb_t>(low), static_cast<mp_limb_t>(low >> GMP_NUMB_BITS),
+                                    bit == 0 ? 0 : static_cast<mp_limb_t>(magnitude >> (2 * GMP_NUMB_BITS - bit))};
+        unsigned __int128 carry = 0;
+        std::size_t k = limb;
+        for (const mp_limb_t part : parts) {
+            const unsigned __int128 sum = static_cast<unsigned __int128>(limbs[k]) + part + carry;
+            limbs[k++] = static_cast<mp_limb_t>(sum);
+            carry = sum >> GMP_NUMB_BITS;
+        }
+        for (; carry != 0; ++k) {
+            carry = ++limbs[k] == 0;
+        }
+    }
+
+    // = |z| * 2^offset, into an accumulator still 0.
+    void Place(mpz_srcptr z, unsigned long offset)
+    {
+        used = true;
+        const std::size_t limb = offset / GMP_NUMB_BITS;
+        const unsigned bit = static_cast<unsigned>(offset % GMP_NUMB_BITS);
+        const mp_size_t size = static_cast<mp_size_t>(mpz_size(z));
+        if (bit == 0) {
+            std::memcpy(limbs.data() + limb, mpz_limbs_read(z), static_cast<std::size_t>(size) * sizeof(mp_limb_t));
+        } else {
+            limbs[limb + size] = mpn_lshift(limbs.data() + limb, mpz_limbs_read(z), size, bit);
+        }
+    }
+};
+
+Accumulator& Positive()
+{
+    static thread_local Accumulator accumulator;
+    return accumulator;
+}
+
+Accumulator& Negative()
+{
+    static thread_local Accumulator accumulator;
+    return accumulator;
+}
+
+} // namespace
+
+void Dyadic::Add(const ProductSum& sum)
+{
+    if (sum.count_ == 0) {
+        return;
+    }
+    long low = sum.terms_[0].exponent;
+    long high = low;
+    for (int k = 0; k < sum.count_; ++k) {
+        const long e = sum.terms_[k].exponent;
+        low = e < low ? e : low;
+        high = e + 2 * GMP_NUMB_BITS > high ? e + 2 * GMP_NUMB_BITS : high;
+    }
+    const bool kept = N_ != 0;
+    if (kept) {
+        const long top = exponent_ + static_cast<long>(mpz_sizeinbase(N_.get_mpz_t(), 2));
+        low = exponent_ < low ? exponent_ : low;
+        high = top > high ? top : high;
+    }
+    // Two more limbs than the span: room for the carries of every term.
+    const std::size_t size = static_cast<std::size_t>((high - low) / GMP_NUMB_BITS + 3);
+    Accumulator& positive = Positive();
+    Accumulator& negative = Negative();
+    positive.Clear(size);
+    negative.Clear(size);
+    if (kept) {
+        (mpz_sgn(N_.get_mpz_t()) < 0 ? negative : positive)
+            .Place(N_.get_mpz_t(), static_cast<unsigned long>(exponent_ - low));
+    }
+    for (int k = 0; k < sum.count_; ++k) {
+        const ProductSum::Term& term = sum.terms_[k];
+        (term.negative ? negative : positive).Add(term.magnitude, static_cast<unsigned long>(term.exponent - low));
+    }
+    // The larger less the smaller, and the sign of the larger.
+    const mp_size_t n = static_cast<mp_size_t>(size);
+    mp_limb_t* result = positive.limbs.data();
+    bool resultNegative = false;
+    if (negative.used) {
+        if (!positive.used || mpn_cmp(negative.limbs.data(), positive.limbs.data(), n) > 0) {
+            if (positive.used) {
+                mpn_sub_n(negative.limbs.data(), negative.limbs.data(), positive.limbs.data(), n);
+            }
+            result = negative.limbs.data();
+            resultNegative = true;
+        } else {
+            mpn_sub_n(result, result, negative.limbs.data(), n);
+        }
+    }
+    // Whole zero limbs at either end are dropped.
+    mp_size_t first = 0;
+    mp_size_t last = n;
+    while (last > 0 && result[last - 1] == 0) {
+        --last;
+    }
+    while (first < last && result[first] == 0) {
+        ++first;
+    }
+    if (first == last) {
+        N_ = 0;
+        return;
+    }
+    const mp_size_t length = last - first;
+    std::memcpy(mpz_limbs_write(N_.get_mpz_t(), length), result + first,
+                static_cast<std::size_t>(length) * sizeof(mp_limb_t));
+    mpz_limbs_finish(N_.get_mpz_t(), resultNegative ? -length : length);
+    exponent_ = low + first * GMP_NUMB_BITS;
+}
+
 void Dyadic::Add(const Dyadic& a, long shift)
 {
     AddScaled(a.N_.get_mpz_t(), a.exponent_ + shift);
@@ -304,8 +446,11 @@ Extended Dyadic::MagnitudeBound() const
     const long bits = static_cast<long>(mpz_sizeinbase(N_.get_mpz_t(), 2));
     const long shift = bits - SignificandBits;
     const std::uint64_t top = shift > 0 ? TopBits(N_.get_mpz_t(), shift) : mpz_getlimbn(N_.get_mpz_t(), 0) << -shift;
-    // The bits cut off count as one more unit of the last place kept.
-    const Extended rounded = static_cast<Extended>(top) + (shift > 0 ? 1 : 0);
+    // Bits cut off that are not all 0 count as one more unit of the last
+    // place kept: the bound is then the same however many zero bits the
+    // integer carries below its lowest 1.
+    const bool cutOff = shift > 0 && mpz_scan1(N_.get_mpz_t(), 0) < static_cast<mp_bitcnt_t>(shift);
+    const Extended rounded = static_cast<Extended>(top) + (cutOff ? 1 : 0);
     return BoundOf(rounded, exponent_ + shift);
 }
 

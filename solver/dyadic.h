@@ -12,6 +12,30 @@
 
 namespace pivora {
 
+class Dyadic;
+
+// Products gathered for one exact sum and added to a Dyadic in one pass (a
+// row of a matrix times a vector): added one at a time, each product that
+// lands below the lowest bit kept so far shifts the whole big integer, and
+// each one reaches into GMP.
+class ProductSum {
+public:
+    static constexpr int Capacity = MaxConstraints > MaxVariables ? MaxConstraints : MaxVariables;
+
+    // a * b * 2^shift joins the sum; at most Capacity of them.
+    void Add(Extended a, Extended b, long shift);
+
+private:
+    friend class Dyadic;
+    struct Term {
+        unsigned __int128 magnitude;
+        long exponent;
+        bool negative;
+    };
+    Term terms_[Capacity];
+    int count_ = 0;
+};
+
 // N * 2^exponent, exactly.
 class Dyadic {
 public:
@@ -32,6 +56,8 @@ public:
     void Add(const Dyadic& a, long shift);
     // this += z * b * 2^shift, z an integer
     void AddProduct(const mpz_class& z, Extended b, long shift);
+    // this += the gathered products
+    void Add(const ProductSum& sum);
 
     mpq_class Rational() const;
     // value * 2^shift rounded to the nearest Extended (ties to even); false

@@ -79,9 +79,11 @@ struct Refinement {
     void Take(const ProofVector& term, RefinedSolution& solution)
     {
         for (int i = 0; i < m; ++i) {
+            ProductSum products;
             for (int j = 0; j < m; ++j) {
-                residual[i].AddProduct(K.Entry(i, j, transposed), -term[j], K.Shift(i, j, transposed));
+                products.Add(K.Entry(i, j, transposed), -term[j], K.Shift(i, j, transposed));
             }
+            residual[i].Add(products);
             solution.center[i].Add(term[i], 0);
             sum[i] = solution.center[i].Approximation();
         }

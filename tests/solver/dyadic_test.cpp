@@ -70,6 +70,19 @@ TEST(Dyadic, SumsProductsExactly)
             exact += Scaled(ExactValue(s.a) * ExactValue(s.b), s.shift);
             ExpectReadsOf(d, exact);
         }
+        // Gathered: all at once, and after the first step alone.
+        for (const std::size_t first : {std::size_t{0}, std::size_t{1}}) {
+            Dyadic gathered;
+            if (first == 1) {
+                gathered.AddProduct(c.steps[0].a, c.steps[0].b, c.steps[0].shift);
+            }
+            ProductSum products;
+            for (std::size_t k = first; k < c.steps.size(); ++k) {
+                products.Add(c.steps[k].a, c.steps[k].b, c.steps[k].shift);
+            }
+            gathered.Add(products);
+            ExpectReadsOf(gathered, exact);
+        }
     }
 }
 
@@ -84,16 +97,27 @@ TEST(Dyadic, SumsRandomProductsExactly)
     };
     for (int trial = 0; trial < 200; ++trial) {
         Dyadic d;
+        // The same products gathered in sums of 1 to 12.
+        Dyadic gathered;
+        ProductSum products;
+        int inSum = 0;
         mpq_class exact = 0;
         for (int k = 0; k < 40; ++k) {
             const Extended a = draw();
             const Extended b = k % 4 == 3 ? -a : draw();
             const long shift = static_cast<long>(rng() % 201) - 100;
             d.AddProduct(a, b, shift);
+            products.Add(a, b, shift);
+            if (++inSum == static_cast<int>(rng() % 12) + 1 || k == 39) {
+                gathered.Add(products);
+                products = ProductSum();
+                inSum = 0;
+            }
             exact += Scaled(ExactValue(a) * ExactValue(b), shift);
         }
         SCOPED_TRACE(trial);
         ExpectReadsOf(d, exact);
+        ExpectReadsOf(gathered, exact);
     }
 }
 
