@@ -98,22 +98,78 @@ void Invert(const ProofMatrix& LU, const int* perm, int m, ProofMatrix& R)
     }
 }
 
-// out = I - A B with every operation rounded in direction `mode`: written as
-// I + sum (-A) B, each product and each sum of exact operands moves the same
-// way, so upward gives an upper bound of every entry, downward a lower one.
-// Kept out of line, reading and writing memory only, so that no arithmetic
-// moves across the change of the rounding mode.
-[[gnu::noinline]] void DirectedResidual(const ProofMatrix& A, const ProofMatrix& B, int m, int mode,
-                                        ProofMatrix& out)
+// The rows of K (or of K^T), negated, without their zeros: a product with a
+// 0 of K adds only a signed 0 to its sum, so skipping it changes no
+// magnitude, and a basis matrix is mostly zeros (unit columns of slacks, the
+// zeros of the problem).
+struct SparseRows {
+    int count[ProofSize] = {};
+    int column[ProofSize][ProofSize];
+    Extended negated[ProofSize][ProofSize];
+};
+
+void NegatedRows(const ProofMatrix& K, int m, bool transposed, SparseRows& rows)
+{
+    for (int i = 0; i < m; ++i) {
+        int count = 0;
+        for (int k = 0; k < m; ++k) {
+            const Extended entry = transposed ? K[k][i] : K[i][k];
+            if (entry != 0) {
+                rows.column[i][count] = k;
+                rows.negated[i][count++] = -entry;
+            }
+        }
+        rows.count[i] = count;
+    }
+}
+
+// row[j] += sum of coefficient[c] B[column[c]][j] over c in order, each
+// operation rounded on its own; blocked as AddRowCombination.
+void AddSparseRowCombination(const Extended* coefficient, const int* column, int count, const ProofMatrix& B, int m,
+                             Extended* row)
+{
+    int j = 0;
+    for (; j + 4 <= m; j += 4) {
+        Extended s0 = row[j];
+        Extended s1 = row[j + 1];
+        Extended s2 = row[j + 2];
+        Extended s3 = row[j + 3];
+        for (int c = 0; c < count; ++c) {
+            const Extended a = coefficient[c];
+            const Extended* b = B[column[c]];
+            s0 += a * b[j];
+            s1 += a * b[j + 1];
+            s2 += a * b[j + 2];
+            s3 += a * b[j + 3];
+        }
+        row[j] = s0;
+        row[j + 1] = s1;
+        row[j + 2] = s2;
+        row[j + 3] = s3;
+    }
+    for (; j < m; ++j) {
+        Extended sum = row[j];
+        for (int c = 0; c < count; ++c) {
+            sum += coefficient[c] * B[column[c]][j];
+        }
+        row[j] = sum;
+    }
+}
+
+// out = I - A B with every operation rounded in direction `mode`, A given by
+// its sparse negated rows: written as I + sum (-A) B, each product and each
+// sum of exact operands moves the same way, so upward gives an upper bound
+// of every entry, downward a lower one. Kept out of line, reading and
+// writing memory only, so that no arithmetic moves across the change of the
+// rounding mode.
+[[gnu::noinline]] void DirectedResidual(const SparseRows& A, const ProofMatrix& B, int m, int mode, ProofMatrix& out)
 {
     const RoundingScope rounding(mode);
-    Extended negated[ProofSize];
     for (int i = 0; i < m; ++i) {
         for (int j = 0; j < m; ++j) {
             out[i][j] = i == j ? 1 : 0;
-            negated[j] = -A[i][j];
         }
-        AddRowCombination(negated, B, 0, m, m, out[i]);
+        AddSparseRowCombination(A.negated[i], A.column[i], A.count[i], B, m, out[i]);
     }
 }
 
@@ -248,13 +304,54 @@ Extended VerifiedInverse::Norm(bool right, const ProofVector& weight, ProofVecto
 
 namespace {
 
-void ResidualMagnitudes(const ProofMatrix& A, const ProofMatrix& B, int m, ProofMatrix& magnitude)
+void ResidualMagnitudes(const SparseRows& A, const ProofMatrix& B, int m, ProofMatrix& magnitude)
 {
     ProofMatrix lower;
     ProofMatrix upper;
     DirectedResidual(A, B, m, FE_DOWNWARD, lower);
     DirectedResidual(A, B, m, FE_UPWARD, upper);
     Magnitudes(lower, upper, m, magnitude);
+}
+
+// |I - R K| as the transpose of |I - K^T R^T|, so that K's zeros are skipped
+// there too: entry by entry the same products, summed in the same order.
+void LeftMagnitudes(const ProofMatrix& K, const ProofMatrix& R, int m, ProofMatrix& magnitude)
+{
+    SparseRows columnsOfK;
+    NegatedRows(K, m, true, columnsOfK);
+    ProofMatrix transposedR;
+    ProofMatrix transposed;
+    for (int i = 0; i < m; ++i) {
+        for (int j = 0; j < m; ++j) {
+            transposedR[i][j] = R[j][i];
+        }
+    }
+    ResidualMagnitudes(columnsOfK, transposedR, m, transposed);
+    for (int i = 0; i < m; ++i) {
+        for (int j = 0; j < m; ++j) {
+            magnitude[i][j] = transposed[j][i];
+        }
+    }
+}
+
+// |I - K R|.
+void RightMagnitudes(const ProofMatrix& K, const ProofMatrix& R, int m, ProofMatrix& magnitude)
+{
+    SparseRows rowsOfK;
+    NegatedRows(K, m, false, rowsOfK);
+    ResidualMagnitudes(rowsOfK, R, m, magnitude);
+}
+
+bool AllFinite(const ProofMatrix& R, int m)
+{
+    for (int i = 0; i < m; ++i) {
+        for (int j = 0; j < m; ++j) {
+            if (!std::isfinite(R[i][j])) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -268,9 +365,14 @@ bool VerifiedInverse::Compute(const ProofMatrix& K, int size)
         return false;
     }
     Invert(LU, perm, m, R);
-    ResidualMagnitudes(R, K, m, leftMagnitude);
+    // An entry of R beyond the range fails the bounds below in any case (inf
+    // or NaN in I - R K), and a zero of K times it would not be a signed 0.
+    if (!AllFinite(R, m)) {
+        return false;
+    }
+    LeftMagnitudes(K, R, m, leftMagnitude);
     leftNorm = BestNorm(false, leftWeight, leftSpread);
-    ResidualMagnitudes(K, R, m, rightMagnitude);
+    RightMagnitudes(K, R, m, rightMagnitude);
     rightNorm = BestNorm(true, rightWeight, rightSpread);
     return leftNorm < MaxContraction && rightNorm < MaxContraction;
 }
