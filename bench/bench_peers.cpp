@@ -32,8 +32,8 @@ constexpr int ProblemsPerSet = 64;
 constexpr double Tolerance = 1e-6;
 const int Sizes[] = {10, 25, 50};
 
-// RunSimplex takes a tenth of a second or more on a wide-range problem of
-// 25 x 25, about a second at 50 x 50 and up to minutes where the proven
+// RunSimplex takes up to a tenth of a second on a wide-range problem of
+// 25 x 25, about half a second at 50 x 50 and up to minutes where the proven
 // method cannot end it (its exact method past its budget), so those sets
 // hold only a few problems, and at 50 x 50 RunSimplex runs on none of them
 // unless asked to (--pivora-wide-50=N): the whole program stays within a

@@ -179,7 +179,7 @@ void Report(const char* name, int size, Times& times, const Paths& p)
 
 // Where the proven method cannot end it, the last resort takes one or two
 // seconds a solve on wide-range problems of 25 x 25, and at 50 x 50 the
-// proven method alone about a second, the exact method after it up to a
+// proven method alone about half a second, the exact method after it up to a
 // minute: a few of those.
 int ProblemCount(Class kind, int size, int count)
 {
