@@ -297,16 +297,16 @@ struct Accumulator {
     }
 };
 
-Accumulator& Positive()
-{
-    static thread_local Accumulator accumulator;
-    return accumulator;
-}
+// Kept from sum to sum, to spare an allocation each.
+struct Accumulators {
+    Accumulator positive;
+    Accumulator negative;
+};
 
-Accumulator& Negative()
+Accumulators& SumScratch()
 {
-    static thread_local Accumulator accumulator;
-    return accumulator;
+    static thread_local Accumulators accumulators;
+    return accumulators;
 }
 
 } // namespace
@@ -331,8 +331,8 @@ void Dyadic::Add(const ProductSum& sum)
     }
     // Two more limbs than the span: room for the carries of every term.
     const std::size_t size = static_cast<std::size_t>((high - low) / GMP_NUMB_BITS + 3);
-    Accumulator& positive = Positive();
-    Accumulator& negative = Negative();
+    Accumulator& positive = SumScratch().positive;
+    Accumulator& negative = SumScratch().negative;
     positive.Clear(size);
     negative.Clear(size);
     if (kept) {

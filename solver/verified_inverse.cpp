@@ -43,10 +43,10 @@ bool Decompose(const ProofMatrix& K, int m, ProofMatrix& LU, int* perm)
     return true;
 }
 
-// row[j] += sum of coefficient[k] B[k][j] over k = first..last-1, in that
-// order, each operation rounded on its own. Four columns at a time, kept in
-// registers, so that the long double additions overlap.
-void AddRowCombination(const Extended* coefficient, const ProofMatrix& B, int first, int last, int m,
+// row[j] += sum of coefficient[c] B[rowOf[c]][j] over c = 0..count-1, in
+// that order, each operation rounded on its own. Four columns at a time,
+// kept in registers, so that the long double additions overlap.
+void AddRowCombination(const Extended* coefficient, const int* rowOf, int count, const ProofMatrix& B, int m,
                        Extended* row)
 {
     int j = 0;
@@ -55,12 +55,13 @@ void AddRowCombination(const Extended* coefficient, const ProofMatrix& B, int fi
         Extended s1 = row[j + 1];
         Extended s2 = row[j + 2];
         Extended s3 = row[j + 3];
-        for (int k = first; k < last; ++k) {
-            const Extended c = coefficient[k];
-            s0 += c * B[k][j];
-            s1 += c * B[k][j + 1];
-            s2 += c * B[k][j + 2];
-            s3 += c * B[k][j + 3];
+        for (int c = 0; c < count; ++c) {
+            const Extended a = coefficient[c];
+            const Extended* b = B[rowOf[c]];
+            s0 += a * b[j];
+            s1 += a * b[j + 1];
+            s2 += a * b[j + 2];
+            s3 += a * b[j + 3];
         }
         row[j] = s0;
         row[j + 1] = s1;
@@ -69,8 +70,8 @@ void AddRowCombination(const Extended* coefficient, const ProofMatrix& B, int fi
     }
     for (; j < m; ++j) {
         Extended sum = row[j];
-        for (int k = first; k < last; ++k) {
-            sum += coefficient[k] * B[k][j];
+        for (int c = 0; c < count; ++c) {
+            sum += coefficient[c] * B[rowOf[c]][j];
         }
         row[j] = sum;
     }
@@ -80,18 +81,22 @@ void AddRowCombination(const Extended* coefficient, const ProofMatrix& B, int fi
 void Invert(const ProofMatrix& LU, const int* perm, int m, ProofMatrix& R)
 {
     Extended negated[ProofSize];
+    int rows[ProofSize];
+    for (int k = 0; k < m; ++k) {
+        rows[k] = k;
+    }
     for (int i = 0; i < m; ++i) {
         for (int j = 0; j < m; ++j) {
             R[i][j] = perm[i] == j ? 1 : 0;
             negated[j] = -LU[i][j];
         }
-        AddRowCombination(negated, R, 0, i, m, R[i]);
+        AddRowCombination(negated, rows, i, R, m, R[i]);
     }
     for (int i = m - 1; i >= 0; --i) {
         for (int j = 0; j < m; ++j) {
             negated[j] = -LU[i][j];
         }
-        AddRowCombination(negated, R, i + 1, m, m, R[i]);
+        AddRowCombination(negated + i + 1, rows + i + 1, m - i - 1, R, m, R[i]);
         for (int j = 0; j < m; ++j) {
             R[i][j] /= LU[i][i];
         }
@@ -123,39 +128,6 @@ void NegatedRows(const ProofMatrix& K, int m, bool transposed, SparseRows& rows)
     }
 }
 
-// row[j] += sum of coefficient[c] B[column[c]][j] over c in order, each
-// operation rounded on its own; blocked as AddRowCombination.
-void AddSparseRowCombination(const Extended* coefficient, const int* column, int count, const ProofMatrix& B, int m,
-                             Extended* row)
-{
-    int j = 0;
-    for (; j + 4 <= m; j += 4) {
-        Extended s0 = row[j];
-        Extended s1 = row[j + 1];
-        Extended s2 = row[j + 2];
-        Extended s3 = row[j + 3];
-        for (int c = 0; c < count; ++c) {
-            const Extended a = coefficient[c];
-            const Extended* b = B[column[c]];
-            s0 += a * b[j];
-            s1 += a * b[j + 1];
-            s2 += a * b[j + 2];
-            s3 += a * b[j + 3];
-        }
-        row[j] = s0;
-        row[j + 1] = s1;
-        row[j + 2] = s2;
-        row[j + 3] = s3;
-    }
-    for (; j < m; ++j) {
-        Extended sum = row[j];
-        for (int c = 0; c < count; ++c) {
-            sum += coefficient[c] * B[column[c]][j];
-        }
-        row[j] = sum;
-    }
-}
-
 // out = I - A B with every operation rounded in direction `mode`, A given by
 // its sparse negated rows: written as I + sum (-A) B, each product and each
 // sum of exact operands moves the same way, so upward gives an upper bound
@@ -169,7 +141,7 @@ void AddSparseRowCombination(const Extended* coefficient, const int* column, int
         for (int j = 0; j < m; ++j) {
             out[i][j] = i == j ? 1 : 0;
         }
-        AddSparseRowCombination(A.negated[i], A.column[i], A.count[i], B, m, out[i]);
+        AddRowCombination(A.negated[i], A.column[i], A.count[i], B, m, out[i]);
     }
 }
 
