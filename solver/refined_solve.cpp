@@ -37,8 +37,8 @@ constexpr int MaxTighteningRounds = 40;
 
 // out = R x (or R^T x), rounded to nearest; 0 where the solution is 0
 // exactly, so that no rounding error of R lands there.
-void ApplyInverse(const VerifiedInverse& inverse, bool transposed, int m, const bool* zero, const ProofVector& x,
-                  ProofVector& out)
+void TimesApproximateInverse(const VerifiedInverse& inverse, bool transposed, int m, const bool* zero,
+                             const ProofVector& x, ProofVector& out)
 {
     for (int i = 0; i < m; ++i) {
         Extended s = 0;
@@ -67,7 +67,7 @@ struct Refinement {
     Extended Approximate(int i, int j) const { return transposed ? inverse.R[j][i] : inverse.R[i][j]; }
     void ApplyInverse(const ProofVector& x, ProofVector& out) const
     {
-        pivora::ApplyInverse(inverse, transposed, m, zero, x, out);
+        TimesApproximateInverse(inverse, transposed, m, zero, x, out);
     }
     // An upper bound of |C| at (i, j), C the iteration matrix of the solve.
     Extended Contraction(int i, int j) const
@@ -260,7 +260,7 @@ void ApproximateSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool
     bool zero[ProofSize];
     StructuralZeros(K, transposed, w.value, zero);
     ProofVector term;
-    ApplyInverse(inverse, transposed, m, zero, approximateRhs, term);
+    TimesApproximateInverse(inverse, transposed, m, zero, approximateRhs, term);
     for (int i = 0; i < m; ++i) {
         v[i] = TimesPowerOfTwo(term[i], unit);
     }
