@@ -6,8 +6,8 @@
 namespace pivora {
 namespace {
 
-constexpr fpu_control_t PrecisionBits = 0x300;  // _FPU_SINGLE .. _FPU_EXTENDED
-constexpr fpu_control_t RoundingBits = 0xC00;   // _FPU_RC_NEAREST .. _FPU_RC_ZERO
+constexpr fpu_control_t PrecisionBits = 0x300; // _FPU_SINGLE .. _FPU_EXTENDED
+constexpr fpu_control_t RoundingBits = 0xC00;  // _FPU_RC_NEAREST .. _FPU_RC_ZERO
 constexpr fpu_control_t AllTrapsMasked =
     _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM | _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
 

@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     pivora::Application application(argc, argv);
     constexpr pivora::Edition edition = pivora::Edition::PIVORA_EDITION;
     QGuiApplication::setDesktopFileName(pivora::DesktopFileName(edition));
-    QApplication::setWindowIcon(pivora::EditionIcon(edition));  // the error box's too
+    QApplication::setWindowIcon(pivora::EditionIcon(edition)); // the error box's too
     QTranslator toolkitTexts;
     if (pivora::LoadToolkitTexts(edition, toolkitTexts))
         QCoreApplication::installTranslator(&toolkitTexts);

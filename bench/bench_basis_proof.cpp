@@ -19,8 +19,8 @@ struct Figures {
     int proofs = 0;
     int refused = 0;
     int exact = 0;
-    int unknownSign = 0;   // proofs with some value of unknown sign
-    int notRounded = 0;    // proofs with some value not proven correctly rounded
+    int unknownSign = 0; // proofs with some value of unknown sign
+    int notRounded = 0;  // proofs with some value not proven correctly rounded
     double milliseconds = 0;
     double slowest = 0;
 };
@@ -71,8 +71,8 @@ int main()
     const NumberKind kinds[] = {NumberKind::SmallIntegers, NumberKind::BinaryScaled, NumberKind::WideRange,
                                 NumberKind::NearLimits};
     RandomBases random(4711);
-    std::printf("%-16s %4s %7s %9s %8s %8s %6s %7s %8s\n", "numbers", "m=n", "proofs", "ms/proof", "slowest",
-                "refused", "exact", "sign ?", "round ?");
+    std::printf("%-16s %4s %7s %9s %8s %8s %6s %7s %8s\n", "numbers", "m=n", "proofs", "ms/proof", "slowest", "refused",
+                "exact", "sign ?", "round ?");
     for (const NumberKind kind : kinds) {
         for (const int size : {10, 25, 50}) {
             Figures figures;

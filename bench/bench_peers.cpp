@@ -302,9 +302,9 @@ void SolveEach(benchmark::State& state, const Solver* solver, Problems problems)
             benchmark::DoNotOptimize(solver->solve(*problem));
         }
     }
-    state.counters["per_solve"] = benchmark::Counter(static_cast<double>(problems.size()),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+    state.counters["per_solve"] =
+        benchmark::Counter(static_cast<double>(problems.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void RegisterTimings(const ProblemSets& sets)

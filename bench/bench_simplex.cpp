@@ -168,8 +168,7 @@ void BM_RunSimplex(benchmark::State& state)
         next = (next + 1) % problems.size();
         int NSol = 0;
         RunStatistics statistics;
-        RunSimplexWithStatistics(problem.P, problem.m, problem.n, *S, NSol, statistics, CyclingBackstopSteps,
-                                 mode);
+        RunSimplexWithStatistics(problem.P, problem.m, problem.n, *S, NSol, statistics, CyclingBackstopSteps, mode);
         benchmark::DoNotOptimize(NSol);
         steps += statistics.TotalExchangeSteps();
         resolves += statistics.checkFired;

@@ -1,7 +1,7 @@
 // One whole Solve command on the largest problem: 50 x 50 cells read, solved,
 // and a detailed report of 50 solutions written.
-#include "tests/core/cell_table_controls.h"
 #include "core/solve_command.h"
+#include "tests/core/cell_table_controls.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,13 +24,15 @@ void TypeLargestProblem(CellTableControls& controls)
         const int a = i - 1;
         controls.NB.setCell(1, i, std::to_string(2 * a));
         controls.NB.setCell(2, i, "1");
-        for (int j = 3; j <= n; ++j) controls.NB.setCell(j, i, std::to_string((a * 7 + j * 3) % 5 + 1) + ".25");
+        for (int j = 3; j <= n; ++j)
+            controls.NB.setCell(j, i, std::to_string((a * 7 + j * 3) % 5 + 1) + ".25");
         controls.NB.setCell(n + 1, i, "<=");
         controls.NB.setCell(n + 2, i, std::to_string(2500 + a * a));
     }
     controls.ZF.setCell(1, 1, "0");
     controls.ZF.setCell(2, 1, "0");
-    for (int j = 3; j <= n; ++j) controls.ZF.setCell(j, 1, std::to_string(-1 - j % 3) + ".5");
+    for (int j = 3; j <= n; ++j)
+        controls.ZF.setCell(j, 1, std::to_string(-1 - j % 3) + ".5");
 }
 
 void BM_SolveCommandLargest(benchmark::State& state)

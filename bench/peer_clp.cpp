@@ -37,8 +37,8 @@ void LoadIntoClp(const PeerProblem& problem, ClpSimplex& model)
         objective[j] = static_cast<double>(problem.P[m][j]);
     }
     model.setLogLevel(0);
-    model.loadProblem(n, m, starts.data(), rows.data(), values.data(), nullptr, nullptr, objective.data(),
-                      lower.data(), upper.data());
+    model.loadProblem(n, m, starts.data(), rows.data(), values.data(), nullptr, nullptr, objective.data(), lower.data(),
+                      upper.data());
     model.setOptimizationDirection(problem.P[m][n + 1] > 0 ? -1 : 1);
 }
 

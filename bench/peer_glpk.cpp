@@ -56,9 +56,10 @@ Result SolveWithGlpk(const PeerProblem& problem)
     Result result{Other, 0};
     if (glp_simplex(lp, &parameters) == 0) {
         const int status = glp_get_status(lp);
-        result.outcome = status == GLP_OPT ? Optimal : status == GLP_NOFEAS ? Infeasible
-                                                     : status == GLP_UNBND  ? Unbounded
-                                                                            : Other;
+        result.outcome = status == GLP_OPT ? Optimal
+            : status == GLP_NOFEAS         ? Infeasible
+            : status == GLP_UNBND          ? Unbounded
+                                           : Other;
         result.optimum = glp_get_obj_val(lp);
     }
     glp_delete_prob(lp);

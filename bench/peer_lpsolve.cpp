@@ -32,7 +32,10 @@ lprec* LoadIntoLpSolve(const PeerProblem& problem)
         takeRow(i);
         const Extended code = problem.P[i][n + 1];
         add_constraintex(lp, static_cast<int>(values.size()), values.data(), columns.data(),
-                         code > 0 ? GE : code < 0 ? LE : EQ, static_cast<REAL>(problem.P[i][n]));
+                         code > 0       ? GE
+                             : code < 0 ? LE
+                                        : EQ,
+                         static_cast<REAL>(problem.P[i][n]));
     }
     set_add_rowmode(lp, FALSE);
     if (problem.P[m][n + 1] > 0) {

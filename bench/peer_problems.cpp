@@ -91,7 +91,10 @@ std::vector<std::unique_ptr<PeerProblem>> PeerProblems(CoefficientClass coeffici
                 lhs += problem->P[i][j] * x[j];
             }
             const int slack = draws.Uniform(0, 3);
-            const Extended b = !planted ? draws.FreeRightHandSide() : code > 0 ? lhs - slack : code < 0 ? lhs + slack : lhs;
+            const Extended b = !planted ? draws.FreeRightHandSide()
+                : code > 0              ? lhs - slack
+                : code < 0              ? lhs + slack
+                                        : lhs;
             problem->P[i][size] = static_cast<double>(b);
             problem->P[i][size + 1] = code;
         }

@@ -17,8 +17,8 @@ enum class CoefficientClass {
     WideRange,     // magnitudes log-uniform between 1e-160 and 1e160
 };
 
-inline constexpr CoefficientClass CoefficientClasses[] = {
-    CoefficientClass::SmallIntegers, CoefficientClass::BinaryScaled, CoefficientClass::WideRange};
+inline constexpr CoefficientClass CoefficientClasses[] = {CoefficientClass::SmallIntegers,
+                                                          CoefficientClass::BinaryScaled, CoefficientClass::WideRange};
 
 const char* ClassName(CoefficientClass coefficients);
 

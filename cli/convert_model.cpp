@@ -7,8 +7,14 @@
 namespace pivora {
 namespace {
 
-bool HasLower(Extended lower) { return lower > -InfiniteBound; }
-bool HasUpper(Extended upper) { return upper < InfiniteBound; }
+bool HasLower(Extended lower)
+{
+    return lower > -InfiniteBound;
+}
+bool HasUpper(Extended upper)
+{
+    return upper < InfiniteBound;
+}
 
 // The first number of the model that is not finite, named, or "".
 std::string NonFiniteNumber(const LpModel& model)
@@ -21,12 +27,12 @@ std::string NonFiniteNumber(const LpModel& model)
     for (size_t i = 0; i < model.rows.size(); ++i) {
         for (const auto& [j, value] : model.rows[i].entries) {
             if (!std::isfinite(value)) {
-                return "the coefficient of " + model.columnName(j) + " in row " +
-                       model.rowName(i);
+                return "the coefficient of " + model.columnName(j) + " in row " + model.rowName(i);
             }
         }
     }
-    if (!std::isfinite(model.objectiveConstant)) return "the objective's constant";
+    if (!std::isfinite(model.objectiveConstant))
+        return "the objective's constant";
     return "";
 }
 
@@ -65,8 +71,10 @@ RowMap MapRow(const ModelRow& row, int& rows)
         map.lowerRow = rows++;
         return map;
     }
-    if (lower) map.lowerRow = rows++;
-    if (upper) map.upperRow = rows++;
+    if (lower)
+        map.lowerRow = rows++;
+    if (upper)
+        map.upperRow = rows++;
     return map;
 }
 
@@ -83,18 +91,18 @@ std::string TooLarge(const LpModel& model, const SolverForm& form, int boundRows
     const int n = form.records.n;
     if (m > MaxConstraints) {
         int ranged = 0;
-        for (const RowMap& r : form.rows) ranged += r.lowerRow >= 0 && r.upperRow >= 0;
+        for (const RowMap& r : form.rows)
+            ranged += r.lowerRow >= 0 && r.upperRow >= 0;
         text += ' ';
         text += Plural(m, "constraint") + " after conversion, " + std::to_string(m - MaxConstraints) +
-                " over the limit (" + Plural(static_cast<int>(form.rows.size()), "row") + " of the model, " +
-                Plural(ranged, "ranged row") + " counted twice, " + Plural(boundRows, "upper bound") +
-                " as rows);";
+            " over the limit (" + Plural(static_cast<int>(form.rows.size()), "row") + " of the model, " +
+            Plural(ranged, "ranged row") + " counted twice, " + Plural(boundRows, "upper bound") + " as rows);";
     }
     if (n > MaxVariables) {
         text += ' ';
-        text += Plural(n, "variable") + " after conversion, " + std::to_string(n - MaxVariables) +
-                " over the limit (" + Plural(static_cast<int>(model.columns.size()), "column") +
-                " of the model, " + Plural(splitColumns, "free column") + " split in two);";
+        text += Plural(n, "variable") + " after conversion, " + std::to_string(n - MaxVariables) + " over the limit (" +
+            Plural(static_cast<int>(model.columns.size()), "column") + " of the model, " +
+            Plural(splitColumns, "free column") + " split in two);";
     }
     text.pop_back();
     return text;
@@ -119,7 +127,8 @@ Conversion ConvertModel(const LpModel& model)
         splitColumns += form.columns.back().form == ColumnForm::Split;
     }
     int rows = 0;
-    for (const ModelRow& row : model.rows) form.rows.push_back(MapRow(row, rows));
+    for (const ModelRow& row : model.rows)
+        form.rows.push_back(MapRow(row, rows));
     int boundRows = 0;
     for (size_t j = 0; j < model.columns.size(); ++j) {
         ColumnMap& map = form.columns[j];
@@ -142,11 +151,13 @@ Conversion ConvertModel(const LpModel& model)
     const int m = d.m;
     const int n = d.n;
     for (int i = 0; i < m; ++i) {
-        for (int j = 0; j < n; ++j) P[i][j] = d.a[i][j];
+        for (int j = 0; j < n; ++j)
+            P[i][j] = d.a[i][j];
         P[i][n] = d.b[i];
         P[i][n + 1] = d.relation[i];
     }
-    for (int j = 0; j < n; ++j) P[m][j] = d.c[j];
+    for (int j = 0; j < n; ++j)
+        P[m][j] = d.c[j];
     P[m][n] = d.constant;
     P[m][n + 1] = model.maximize ? 1 : -1;
     conversion.ok = true;

@@ -15,30 +15,30 @@ namespace pivora {
 inline constexpr Extended InfiniteBound = 1e30L;
 
 enum class ColumnForm {
-    Shifted,   // x = lower + z; a finite upper bound adds the row z <= upper - lower
-    Mirrored,  // x = upper - z, for a column with only an upper bound
-    Split,     // x = z - zMinus, for a free column
-    Fixed,     // x = lower = upper, substituted
+    Shifted,  // x = lower + z; a finite upper bound adds the row z <= upper - lower
+    Mirrored, // x = upper - z, for a column with only an upper bound
+    Split,    // x = z - zMinus, for a free column
+    Fixed,    // x = lower = upper, substituted
 };
 
 struct ColumnMap {
     ColumnForm form = ColumnForm::Shifted;
-    int z = -1;         // solver variable, 0-based
-    int zMinus = -1;    // Split only
-    int boundRow = -1;  // Shifted with an upper bound: the solver row z <= upper - lower
-    Extended offset = 0;  // lower (Shifted, Fixed) or upper (Mirrored)
+    int z = -1;          // solver variable, 0-based
+    int zMinus = -1;     // Split only
+    int boundRow = -1;   // Shifted with an upper bound: the solver row z <= upper - lower
+    Extended offset = 0; // lower (Shifted, Fixed) or upper (Mirrored)
 };
 
 // A model row becomes one solver row, or two for a range: the ">=" row of its
 // lower bound and the "<=" row of its upper bound.
 struct RowMap {
-    int lowerRow = -1;  // ">=" or, for an equality, "=" row
-    int upperRow = -1;  // "<=" row
+    int lowerRow = -1; // ">=" or, for an equality, "=" row
+    int upperRow = -1; // "<=" row
     bool equality = false;
 };
 
 struct SolverForm {
-    SolveRecords records;  // P, m, n ready for RunSimplex
+    SolveRecords records; // P, m, n ready for RunSimplex
     std::vector<ColumnMap> columns;
     std::vector<RowMap> rows;
 };
@@ -46,7 +46,7 @@ struct SolverForm {
 struct Conversion {
     bool ok = false;
     SolverForm form;
-    std::string error;  // when not ok: what is too large and by how much, or which number is not finite
+    std::string error; // when not ok: what is too large and by how much, or which number is not finite
 };
 
 Conversion ConvertModel(const LpModel& model);
@@ -60,7 +60,7 @@ struct ConvertedData {
     int n = 0;
     std::vector<std::vector<Number>> a;
     std::vector<Number> b;
-    std::vector<int> relation;  // -1 "<=", +1 ">=", 0 "="
+    std::vector<int> relation; // -1 "<=", +1 ">=", 0 "="
     std::vector<Number> c;
     Number constant{};
 };
@@ -81,20 +81,26 @@ ConvertedData<Number> ConvertData(const LpModel& model, const SolverForm& form, 
 
     // Column j enters row coefficients and cost through its map; its offset
     // moves to the right-hand sides and the objective's constant.
-    auto place = [&](const ColumnMap& map, Number coefficient, Number& offsetTerm) -> std::vector<std::pair<int, Number>> {
+    auto place = [&](const ColumnMap& map, Number coefficient,
+                     Number& offsetTerm) -> std::vector<std::pair<int, Number>> {
         offsetTerm = coefficient * from(map.offset);
         switch (map.form) {
-        case ColumnForm::Shifted: return {{map.z, coefficient}};
-        case ColumnForm::Mirrored: return {{map.z, -coefficient}};
-        case ColumnForm::Split: return {{map.z, coefficient}, {map.zMinus, -coefficient}};
-        case ColumnForm::Fixed: return {};
+        case ColumnForm::Shifted:
+            return {{map.z, coefficient}};
+        case ColumnForm::Mirrored:
+            return {{map.z, -coefficient}};
+        case ColumnForm::Split:
+            return {{map.z, coefficient}, {map.zMinus, -coefficient}};
+        case ColumnForm::Fixed:
+            return {};
         }
         return {};
     };
 
     for (size_t j = 0; j < model.columns.size(); ++j) {
         Number offsetTerm(0);
-        for (const auto& [z, value] : place(form.columns[j], from(model.columns[j].cost), offsetTerm)) d.c[z] += value;
+        for (const auto& [z, value] : place(form.columns[j], from(model.columns[j].cost), offsetTerm))
+            d.c[z] += value;
         d.constant += offsetTerm;
     }
     for (size_t r = 0; r < model.rows.size(); ++r) {
@@ -104,7 +110,8 @@ ConvertedData<Number> ConvertData(const LpModel& model, const SolverForm& form, 
         Number shift(0);
         for (const auto& [j, coefficient] : row.entries) {
             Number offsetTerm(0);
-            for (const auto& [z, value] : place(form.columns[j], from(coefficient), offsetTerm)) a[z] += value;
+            for (const auto& [z, value] : place(form.columns[j], from(coefficient), offsetTerm))
+                a[z] += value;
             shift += offsetTerm;
         }
         if (map.lowerRow >= 0) {
@@ -120,7 +127,8 @@ ConvertedData<Number> ConvertData(const LpModel& model, const SolverForm& form, 
     }
     for (size_t j = 0; j < model.columns.size(); ++j) {
         const ColumnMap& map = form.columns[j];
-        if (map.boundRow < 0) continue;
+        if (map.boundRow < 0)
+            continue;
         d.a[map.boundRow][map.z] = Number(1);
         d.b[map.boundRow] = from(model.columns[j].upper) - from(model.columns[j].lower);
         d.relation[map.boundRow] = -1;

@@ -17,19 +17,24 @@ bool SolveSystem(Matrix M, Vector v, Vector& x)
     const size_t size = M.size();
     for (size_t col = 0; col < size; ++col) {
         size_t pivot = col;
-        while (pivot < size && M[pivot][col] == 0) ++pivot;
-        if (pivot == size) return false;
+        while (pivot < size && M[pivot][col] == 0)
+            ++pivot;
+        if (pivot == size)
+            return false;
         std::swap(M[pivot], M[col]);
         std::swap(v[pivot], v[col]);
         for (size_t r = 0; r < size; ++r) {
-            if (r == col || M[r][col] == 0) continue;
+            if (r == col || M[r][col] == 0)
+                continue;
             const mpq_class factor = M[r][col] / M[col][col];
-            for (size_t k = col; k < size; ++k) M[r][k] -= factor * M[col][k];
+            for (size_t k = col; k < size; ++k)
+                M[r][k] -= factor * M[col][k];
             v[r] -= factor * v[col];
         }
     }
     x.assign(size, 0);
-    for (size_t r = 0; r < size; ++r) x[r] = v[r] / M[r][r];
+    for (size_t r = 0; r < size; ++r)
+        x[r] = v[r] / M[r][r];
     return true;
 }
 
@@ -38,7 +43,7 @@ bool SolveSystem(Matrix M, Vector v, Vector& x)
 struct BasisSystem {
     int m = 0;
     int n = 0;
-    Matrix A;  // m x (n + m): the variables, then the slacks
+    Matrix A; // m x (n + m): the variables, then the slacks
     Vector rhs;
     Vector price;
     std::vector<int> side;
@@ -48,7 +53,8 @@ struct BasisSystem {
     Vector column(int q) const
     {
         Vector c(m);
-        for (int i = 0; i < m; ++i) c[i] = A[i][q];
+        for (int i = 0; i < m; ++i)
+            c[i] = A[i][q];
         return c;
     }
 };
@@ -62,14 +68,16 @@ BasisSystem SystemOf(const ConvertedData<mpq_class>& d, bool maximize)
     s.A.assign(s.m, Vector(s.n + s.m, 0));
     for (int i = 0; i < s.m; ++i) {
         const int side = d.relation[i] > 0 ? -1 : 1;
-        for (int j = 0; j < s.n; ++j) s.A[i][j] = side * d.a[i][j];
+        for (int j = 0; j < s.n; ++j)
+            s.A[i][j] = side * d.a[i][j];
         s.A[i][s.n + i] = 1;
         s.rhs.push_back(side * d.b[i]);
         s.side.push_back(side);
         s.equality.push_back(d.relation[i] == 0);
     }
     s.price.assign(s.n + s.m, 0);
-    for (int j = 0; j < s.n; ++j) s.price[j] = s.sigma * d.c[j];
+    for (int j = 0; j < s.n; ++j)
+        s.price[j] = s.sigma * d.c[j];
     return s;
 }
 
@@ -77,8 +85,10 @@ BasisSystem SystemOf(const ConvertedData<mpq_class>& d, bool maximize)
 // i, 0 the row's own equality slack (a slack that left never returns).
 int ColumnOfLabel(int label, int row, int n)
 {
-    if (label > 0) return label - 1;
-    if (label < 0) return n - label - 1;
+    if (label > 0)
+        return label - 1;
+    if (label < 0)
+        return n - label - 1;
     return n + row;
 }
 
@@ -93,42 +103,51 @@ mpq_class Rational(Extended v)
     char text[40];
     for (int digits = 1; digits <= 17; ++digits) {
         std::snprintf(text, sizeof text, "%.*e", digits - 1, d);
-        if (std::strtod(text, nullptr) == d) break;
+        if (std::strtod(text, nullptr) == d)
+            break;
     }
     // text is [-]d.ddde[+-]xx
     std::string mantissa;
     const char* c = text;
     const bool negative = *c == '-';
-    if (negative) ++c;
+    if (negative)
+        ++c;
     for (; *c != 'e'; ++c) {
-        if (*c != '.') mantissa += *c;
+        if (*c != '.')
+            mantissa += *c;
     }
     const long exponent = std::strtol(c + 1, nullptr, 10) - static_cast<long>(mantissa.size() - 1);
     mpz_class power;
     mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
     mpq_class q{mpz_class(mantissa)};
-    if (exponent < 0) q /= power;
-    else q *= power;
+    if (exponent < 0)
+        q /= power;
+    else
+        q *= power;
     return negative ? mpq_class(-q) : q;
 }
 
 Extended NearestExtended(const mpq_class& q)
 {
-    if (q == 0) return 0;
+    if (q == 0)
+        return 0;
     mpz_class num = abs(q.get_num());
     mpz_class den = q.get_den();
     // Scale to a quotient of 65 or 66 bits, then round to 64.
     const long shift = 65 - static_cast<long>(mpz_sizeinbase(num.get_mpz_t(), 2)) +
-                       static_cast<long>(mpz_sizeinbase(den.get_mpz_t(), 2));
-    if (shift > 0) num <<= shift;
-    else den <<= -shift;
+        static_cast<long>(mpz_sizeinbase(den.get_mpz_t(), 2));
+    if (shift > 0)
+        num <<= shift;
+    else
+        den <<= -shift;
     mpz_class quotient = num / den;
     const bool inexact = quotient * den != num;
     const long dropped = static_cast<long>(mpz_sizeinbase(quotient.get_mpz_t(), 2)) - 64;
     mpz_class kept = quotient >> dropped;
     const mpz_class rest = quotient - (kept << dropped);
     const mpz_class half = mpz_class(1) << (dropped - 1);
-    if (rest > half || (rest == half && (inexact || mpz_odd_p(kept.get_mpz_t())))) ++kept;
+    if (rest > half || (rest == half && (inexact || mpz_odd_p(kept.get_mpz_t()))))
+        ++kept;
     // kept has 64 bits (65 after a carry, a power of two); two halves keep every bit.
     const mpz_class high = kept >> 32;
     const mpz_class low = kept - (high << 32);
@@ -174,36 +193,48 @@ ExactSolution SolveBasisExactly(const LpModel& model, const SolverForm& form, co
     Vector z(n, 0);
     for (int i = 0; i < m; ++i) {
         entries[1 + basic[i]].value = xB[i];
-        if (basic[i] < n) z[basic[i]] = xB[i];
+        if (basic[i] < n)
+            z[basic[i]] = xB[i];
         const bool equalitySlack = basic[i] >= n && s.equality[basic[i] - n];
-        if (xB[i] < 0 || (equalitySlack && xB[i] != 0)) exact.reason = "its basis is not feasible";
+        if (xB[i] < 0 || (equalitySlack && xB[i] != 0))
+            exact.reason = "its basis is not feasible";
     }
     for (int q = 0; q < n + m; ++q) {
-        if (isBasic[q] || (q >= n && s.equality[q - n])) continue;
+        if (isBasic[q] || (q >= n && s.equality[q - n]))
+            continue;
         mpq_class reduced = s.price[q];
-        for (int i = 0; i < m; ++i) reduced -= y[i] * s.A[i][q];
-        if (reduced > 0) exact.reason = "its basis is not optimal";
-        if (reduced < 0) entries[1 + q] = {0, true, -reduced};
+        for (int i = 0; i < m; ++i)
+            reduced -= y[i] * s.A[i][q];
+        if (reduced > 0)
+            exact.reason = "its basis is not optimal";
+        if (reduced < 0)
+            entries[1 + q] = {0, true, -reduced};
     }
     exact.proven = exact.reason.empty();
 
     exact.objective = d.constant;
-    for (int j = 0; j < n; ++j) exact.objective += d.c[j] * z[j];
+    for (int j = 0; j < n; ++j)
+        exact.objective += d.c[j] * z[j];
     exact.solution = ReadBack<mpq_class>(form, entries, Rational);
 
     // d obj / d b of solver row r, then of the model's rows and columns.
     Vector rowDual(m);
-    for (int r = 0; r < m; ++r) rowDual[r] = s.sigma * s.side[r] * y[r];
+    for (int r = 0; r < m; ++r)
+        rowDual[r] = s.sigma * s.side[r] * y[r];
     exact.rowPrice.assign(model.rows.size(), 0);
     exact.columnCost.assign(model.columns.size(), 0);
-    for (size_t j = 0; j < model.columns.size(); ++j) exact.columnCost[j] = Rational(model.columns[j].cost);
+    for (size_t j = 0; j < model.columns.size(); ++j)
+        exact.columnCost[j] = Rational(model.columns[j].cost);
     for (size_t i = 0; i < model.rows.size(); ++i) {
         const RowMap& map = form.rows[i];
         mpq_class price = 0;
-        if (map.lowerRow >= 0) price += rowDual[map.lowerRow];
-        if (map.upperRow >= 0) price += rowDual[map.upperRow];
+        if (map.lowerRow >= 0)
+            price += rowDual[map.lowerRow];
+        if (map.upperRow >= 0)
+            price += rowDual[map.upperRow];
         exact.rowPrice[i] = price;
-        for (const auto& [j, a] : model.rows[i].entries) exact.columnCost[j] -= Rational(a) * price;
+        for (const auto& [j, a] : model.rows[i].entries)
+            exact.columnCost[j] -= Rational(a) * price;
     }
     return exact;
 }
@@ -211,8 +242,10 @@ ExactSolution SolveBasisExactly(const LpModel& model, const SolverForm& form, co
 EqualityDuals UnrecordedDuals(const ExactSolution& exact)
 {
     EqualityDuals duals;
-    for (const mpq_class& p : exact.rowPrice) duals.rowPrice.push_back(NearestExtended(p));
-    for (const mpq_class& c : exact.columnCost) duals.columnCost.push_back(NearestExtended(c));
+    for (const mpq_class& p : exact.rowPrice)
+        duals.rowPrice.push_back(NearestExtended(p));
+    for (const mpq_class& c : exact.columnCost)
+        duals.columnCost.push_back(NearestExtended(c));
     return duals;
 }
 

@@ -16,7 +16,7 @@ namespace pivora {
 
 struct ExactSolution {
     bool proven = false;
-    std::string reason;  // when not proven: what fails
+    std::string reason; // when not proven: what fails
     mpq_class objective;
     ModelSolution<mpq_class> solution;
     // Indexed like the model's rows and columns: the shadow price of every

@@ -30,8 +30,10 @@ std::string JsonObject(size_t count, Names name, Value value, const std::vector<
     std::string out = "{";
     bool first = true;
     for (size_t k = 0; k < count; ++k) {
-        if (!present[k]) continue;
-        if (!first) out += ", ";
+        if (!present[k])
+            continue;
+        if (!first)
+            out += ", ";
         first = false;
         out += JsonString(name(k)) + ": " + JsonNumber(value(k));
     }
@@ -42,7 +44,8 @@ std::string SolutionObject(const LpModel& model, const ModelSolution<Extended>& 
 {
     const std::vector<bool> allColumns(s.columns.size(), true);
     std::vector<bool> rowsPresent;
-    for (const auto& row : s.rows) rowsPresent.push_back(row.present);
+    for (const auto& row : s.rows)
+        rowsPresent.push_back(row.present);
     auto column = [&](size_t j) { return model.columnName(j); };
     auto row = [&](size_t i) { return model.rowName(i); };
     auto reducedCost = [&](size_t j) {
@@ -51,17 +54,22 @@ std::string SolutionObject(const LpModel& model, const ModelSolution<Extended>& 
     auto shadowPrice = [&](size_t i) {
         return s.rows[i].unrecorded ? duals.rowPrice[i] : SignedFigure(s.rows[i], model.maximize);
     };
-    return "{\"x\": " + JsonObject(s.columns.size(), column, [&](size_t j) { return s.columns[j].value; }, allColumns) +
-           ", \"slack\": " + JsonObject(s.rows.size(), row, [&](size_t i) { return s.rows[i].value; }, rowsPresent) +
-           ", \"reduced_cost\": " + JsonObject(s.columns.size(), column, reducedCost, allColumns) +
-           ", \"shadow_price\": " + JsonObject(s.rows.size(), row, shadowPrice, rowsPresent) + "}";
+    return "{\"x\": " +
+        JsonObject(
+               s.columns.size(), column, [&](size_t j) { return s.columns[j].value; }, allColumns) +
+        ", \"slack\": " +
+        JsonObject(
+               s.rows.size(), row, [&](size_t i) { return s.rows[i].value; }, rowsPresent) +
+        ", \"reduced_cost\": " + JsonObject(s.columns.size(), column, reducedCost, allColumns) +
+        ", \"shadow_price\": " + JsonObject(s.rows.size(), row, shadowPrice, rowsPresent) + "}";
 }
 
 } // namespace
 
 Extended SignedFigure(const ModelFigure<Extended>& f, bool maximize)
 {
-    if (!f.marked) return 0;
+    if (!f.marked)
+        return 0;
     // Off a lower bound (or a ">=" side) only upwards, which costs; off an
     // upper bound (or a "<=" side) an increase gains.
     return f.atUpper == maximize ? f.figure : -f.figure;
@@ -75,14 +83,16 @@ std::string JsonNumber(Extended v)
 }
 
 std::string JsonReport(const LpModel& model, int NSol, Extended objective,
-                       const std::vector<ModelSolution<Extended>>& solutions,
-                       const std::vector<EqualityDuals>& duals)
+                       const std::vector<ModelSolution<Extended>>& solutions, const std::vector<EqualityDuals>& duals)
 {
-    if (NSol == 0) return "{\"status\": \"infeasible\", \"solutions\": []}";
-    if (NSol < 0) return "{\"status\": \"unbounded\", \"solutions\": []}";
+    if (NSol == 0)
+        return "{\"status\": \"infeasible\", \"solutions\": []}";
+    if (NSol < 0)
+        return "{\"status\": \"unbounded\", \"solutions\": []}";
     std::string out = "{\"status\": \"optimal\", \"objective\": " + JsonNumber(objective) + ", \"solutions\": [";
     for (size_t k = 0; k < solutions.size(); ++k) {
-        if (k > 0) out += ", ";
+        if (k > 0)
+            out += ", ";
         out += SolutionObject(model, solutions[k], duals[k]);
     }
     return out + "]}";

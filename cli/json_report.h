@@ -25,8 +25,7 @@ struct EqualityDuals {
 Extended SignedFigure(const ModelFigure<Extended>& f, bool maximize);
 
 std::string JsonReport(const LpModel& model, int NSol, Extended objective,
-                       const std::vector<ModelSolution<Extended>>& solutions,
-                       const std::vector<EqualityDuals>& duals);
+                       const std::vector<ModelSolution<Extended>>& solutions, const std::vector<EqualityDuals>& duals);
 
 // An Extended with enough digits (21) to read back the same Extended.
 std::string JsonNumber(Extended v);

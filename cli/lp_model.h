@@ -16,9 +16,9 @@ inline constexpr Extended Unbounded = std::numeric_limits<Extended>::infinity();
 struct ModelColumn {
     std::string name;
     Extended cost = 0;
-    Extended lower = 0;          // -Unbounded when there is no lower bound
-    Extended upper = Unbounded;  // +Unbounded when there is no upper bound
-    bool integer = false;        // marked integer or binary in the file
+    Extended lower = 0;         // -Unbounded when there is no lower bound
+    Extended upper = Unbounded; // +Unbounded when there is no upper bound
+    bool integer = false;       // marked integer or binary in the file
 };
 
 // A row's activity a.x lies within [lower, upper]: equal bounds make an
@@ -27,14 +27,14 @@ struct ModelRow {
     std::string name;
     Extended lower = -Unbounded;
     Extended upper = Unbounded;
-    std::vector<std::pair<int, Extended>> entries;  // (column, coefficient)
+    std::vector<std::pair<int, Extended>> entries; // (column, coefficient)
 };
 
 struct LpModel {
     bool maximize = false;
     Extended objectiveConstant = 0;
     std::vector<ModelColumn> columns;
-    std::vector<ModelRow> rows;  // the objective row is not among them
+    std::vector<ModelRow> rows; // the objective row is not among them
 
     // The file's names, or x1.. and y1.. where the file has none.
     std::string columnName(size_t j) const
@@ -49,7 +49,8 @@ struct LpModel {
     bool hasIntegers() const
     {
         for (const ModelColumn& c : columns) {
-            if (c.integer) return true;
+            if (c.integer)
+                return true;
         }
         return false;
     }

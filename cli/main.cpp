@@ -16,8 +16,8 @@ void UseExtendedPrecision()
     fpu_control_t word;
     _FPU_GETCW(word);
     word &= ~(_FPU_EXTENDED | _FPU_RC_ZERO);
-    word |= _FPU_EXTENDED | _FPU_RC_NEAREST | _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM | _FPU_MASK_OM |
-            _FPU_MASK_UM | _FPU_MASK_PM;
+    word |= _FPU_EXTENDED | _FPU_RC_NEAREST | _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM | _FPU_MASK_OM | _FPU_MASK_UM |
+        _FPU_MASK_PM;
     std::feclearexcept(FE_ALL_EXCEPT);
     _FPU_SETCW(word);
 }

@@ -29,7 +29,8 @@ ReportContent ModelReportContent(const LpModel& model, int NSol, const std::stri
             s.variables.push_back(item(model.columnName(j), solution.columns[j]));
         }
         for (size_t i = 0; i < solution.rows.size(); ++i) {
-            if (solution.rows[i].present) s.slacks.push_back(item(model.rowName(i), solution.rows[i]));
+            if (solution.rows[i].present)
+                s.slacks.push_back(item(model.rowName(i), solution.rows[i]));
         }
         content.solutions.push_back(std::move(s));
     }

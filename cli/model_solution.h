@@ -21,12 +21,12 @@ struct Entry {
 
 template <class Number>
 struct ModelFigure {
-    bool present = true;   // false for a row that constrains nothing
-    Number value{};        // the column's value or the row's slack
-    bool marked = false;   // resting on a bound that is not basic
-    Number figure{};       // the magnitude of its reduced cost or shadow price
-    bool atUpper = false;  // the bound it rests on: a column's upper bound, a row's "<=" side
-    bool unrecorded = false;  // a fixed column or an equality row: the solution table has no figure for it
+    bool present = true;     // false for a row that constrains nothing
+    Number value{};          // the column's value or the row's slack
+    bool marked = false;     // resting on a bound that is not basic
+    Number figure{};         // the magnitude of its reduced cost or shadow price
+    bool atUpper = false;    // the bound it rests on: a column's upper bound, a row's "<=" side
+    bool unrecorded = false; // a fixed column or an equality row: the solution table has no figure for it
 };
 
 template <class Number>
@@ -89,7 +89,7 @@ ModelSolution<Number> ReadBack(const SolverForm& form, const std::vector<Entry<N
     for (const RowMap& map : form.rows) {
         ModelFigure<Number> f;
         if (map.equality) {
-            f.unrecorded = true;  // its slack is 0
+            f.unrecorded = true; // its slack is 0
         } else if (map.lowerRow >= 0 && map.upperRow >= 0) {
             const Entry<Number> lower = row(map.lowerRow);
             const Entry<Number> upper = row(map.upperRow);

@@ -5,23 +5,28 @@ namespace {
 
 bool EndsWith(const std::string& text, const std::string& end)
 {
-    if (text.size() < end.size()) return false;
+    if (text.size() < end.size())
+        return false;
     for (size_t k = 0; k < end.size(); ++k) {
         const char c = text[text.size() - end.size() + k];
-        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != end[k]) return false;
+        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != end[k])
+            return false;
     }
     return true;
 }
 
 std::optional<int> DigitsOf(const std::string& text)
 {
-    if (text.empty() || text.size() > 2) return std::nullopt;
+    if (text.empty() || text.size() > 2)
+        return std::nullopt;
     int value = 0;
     for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
+        if (c < '0' || c > '9')
+            return std::nullopt;
         value = value * 10 + (c - '0');
     }
-    if (value < 3 || value > 15) return std::nullopt;
+    if (value < 3 || value > 15)
+        return std::nullopt;
     return value;
 }
 
@@ -52,19 +57,27 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments)
         } else if (a == "--digits") {
             const std::string* v = value();
             const std::optional<int> digits = v ? DigitsOf(*v) : std::nullopt;
-            if (!digits) return fail("--digits takes a whole number from 3 to 15");
+            if (!digits)
+                return fail("--digits takes a whole number from 3 to 15");
             o.digits = *digits;
         } else if (a == "--lang") {
             const std::string* v = value();
-            if (v && *v == "de") o.edition = Edition::German;
-            else if (v && *v == "en") o.edition = Edition::English;
-            else return fail("--lang takes de or en");
+            if (v && *v == "de")
+                o.edition = Edition::German;
+            else if (v && *v == "en")
+                o.edition = Edition::English;
+            else
+                return fail("--lang takes de or en");
         } else if (a == "--format") {
             const std::string* v = value();
-            if (v && *v == "mps") o.format = FileFormat::FixedMps;
-            else if (v && *v == "freemps") o.format = FileFormat::FreeMps;
-            else if (v && *v == "lp") o.format = FileFormat::CplexLp;
-            else return fail("--format takes mps, freemps or lp");
+            if (v && *v == "mps")
+                o.format = FileFormat::FixedMps;
+            else if (v && *v == "freemps")
+                o.format = FileFormat::FreeMps;
+            else if (v && *v == "lp")
+                o.format = FileFormat::CplexLp;
+            else
+                return fail("--format takes mps, freemps or lp");
         } else if (a.size() > 1 && a[0] == '-') {
             return fail("unknown option " + a);
         } else if (!o.file.empty()) {
@@ -77,18 +90,24 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments)
         parsed.ok = true;
         return parsed;
     }
-    if (o.file.empty()) return fail("no file given");
-    if (o.json && o.exact) return fail("--json and --exact cannot be combined");
-    if (o.json && o.brief) return fail("--json and --brief cannot be combined");
+    if (o.file.empty())
+        return fail("no file given");
+    if (o.json && o.exact)
+        return fail("--json and --exact cannot be combined");
+    if (o.json && o.brief)
+        return fail("--json and --brief cannot be combined");
     parsed.ok = true;
     return parsed;
 }
 
 std::optional<FileFormat> FormatOf(const Options& options)
 {
-    if (options.format) return options.format;
-    if (EndsWith(options.file, ".mps")) return FileFormat::Mps;
-    if (EndsWith(options.file, ".lp")) return FileFormat::CplexLp;
+    if (options.format)
+        return options.format;
+    if (EndsWith(options.file, ".mps"))
+        return FileFormat::Mps;
+    if (EndsWith(options.file, ".lp"))
+        return FileFormat::CplexLp;
     return std::nullopt;
 }
 

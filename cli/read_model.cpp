@@ -16,7 +16,7 @@ namespace {
 int KeepMessage(void* info, const char* text)
 {
     static_cast<std::string*>(info)->append(text);
-    return 1;  // nonzero: GLPK prints nothing itself
+    return 1; // nonzero: GLPK prints nothing itself
 }
 
 // GLPK ends a fatal error by calling this hook, which must not return.
@@ -37,7 +37,8 @@ int LineOfMessage(std::string_view messages, std::string_view path)
             line = line * 10 + (messages[k] - '0');
             ++k;
         }
-        if (line > 0 && k < messages.size() && messages[k] == ':') return line;
+        if (line > 0 && k < messages.size() && messages[k] == ':')
+            return line;
         at = messages.find(key, at + 1);
     }
     return 0;
@@ -47,8 +48,7 @@ std::string LineOfFile(const std::string& path, int number)
 {
     std::ifstream file(path, std::ios::binary);
     std::string line;
-    for (int k = 0; k < number && std::getline(file, line); ++k) {
-    }
+    for (int k = 0; k < number && std::getline(file, line); ++k) {}
     return line;
 }
 
@@ -67,7 +67,8 @@ int QuadraticSectionLine(const std::string& path)
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
         const std::string_view word = std::string_view(line).substr(0, line.find_first_of(" \t\r"));
-        if (word == "QUADOBJ" || word == "QMATRIX" || word == "QSECTION" || word == "QCMATRIX") return number;
+        if (word == "QUADOBJ" || word == "QMATRIX" || word == "QSECTION" || word == "QCMATRIX")
+            return number;
     }
     return 0;
 }
@@ -85,18 +86,21 @@ std::string ErrorText(const std::string& messages, const std::string& path, cons
     std::vector<std::string> lines;
     std::stringstream stream(messages);
     for (std::string line; std::getline(stream, line);) {
-        if (!line.empty()) lines.push_back(line);
+        if (!line.empty())
+            lines.push_back(line);
     }
     const std::string fileMark = path + ":";
-    const bool fileNamed = std::any_of(lines.begin(), lines.end(),
-                                       [&](const std::string& line) { return line.find(fileMark) != std::string::npos; });
+    const bool fileNamed = std::any_of(
+        lines.begin(), lines.end(), [&](const std::string& line) { return line.find(fileMark) != std::string::npos; });
     std::string text;
     for (std::string line : lines) {
-        if (fileNamed ? line.find(fileMark) == std::string::npos : line.rfind("Reading ", 0) == 0) continue;
+        if (fileNamed ? line.find(fileMark) == std::string::npos : line.rfind("Reading ", 0) == 0)
+            continue;
         for (size_t at = line.find(path); at != std::string::npos; at = line.find(path, at + shownName.size())) {
             line.replace(at, path.size(), shownName);
         }
-        if (!text.empty()) text += "; ";
+        if (!text.empty())
+            text += "; ";
         text += line;
     }
     return text.empty() ? shownName + ": cannot be read" : text;
@@ -114,9 +118,12 @@ LpModel ModelOf(glp_prob* p)
         column.name = name ? name : "";
         column.cost = glp_get_obj_coef(p, j);
         const int type = glp_get_col_type(p, j);
-        if (type == GLP_LO || type == GLP_DB || type == GLP_FX) column.lower = glp_get_col_lb(p, j);
-        else column.lower = -Unbounded;
-        if (type == GLP_UP || type == GLP_DB || type == GLP_FX) column.upper = glp_get_col_ub(p, j);
+        if (type == GLP_LO || type == GLP_DB || type == GLP_FX)
+            column.lower = glp_get_col_lb(p, j);
+        else
+            column.lower = -Unbounded;
+        if (type == GLP_UP || type == GLP_DB || type == GLP_FX)
+            column.upper = glp_get_col_ub(p, j);
         column.integer = glp_get_col_kind(p, j) != GLP_CV;
         model.columns.push_back(column);
     }
@@ -126,14 +133,18 @@ LpModel ModelOf(glp_prob* p)
     for (int i = 1; i <= rows; ++i) {
         const int type = glp_get_row_type(p, i);
         // A row without bounds (a further N row of an MPS file) constrains nothing.
-        if (type == GLP_FR) continue;
+        if (type == GLP_FR)
+            continue;
         ModelRow row;
         const char* name = glp_get_row_name(p, i);
         row.name = name ? name : "";
-        if (type == GLP_LO || type == GLP_DB || type == GLP_FX) row.lower = glp_get_row_lb(p, i);
-        if (type == GLP_UP || type == GLP_DB || type == GLP_FX) row.upper = glp_get_row_ub(p, i);
+        if (type == GLP_LO || type == GLP_DB || type == GLP_FX)
+            row.lower = glp_get_row_lb(p, i);
+        if (type == GLP_UP || type == GLP_DB || type == GLP_FX)
+            row.upper = glp_get_row_ub(p, i);
         const int count = glp_get_mat_row(p, i, index.data(), value.data());
-        for (int k = 1; k <= count; ++k) row.entries.emplace_back(index[k] - 1, value[k]);
+        for (int k = 1; k <= count; ++k)
+            row.entries.emplace_back(index[k] - 1, value[k]);
         model.rows.push_back(std::move(row));
     }
     return model;
@@ -156,8 +167,11 @@ GlpkRead ReadWithGlpk(const std::string& path, FileFormat format)
     if (setjmp(fatal) == 0) {
         glp_prob* p = glp_create_prob();
         int status = 1;
-        if (format == FileFormat::CplexLp) status = glp_read_lp(p, nullptr, path.c_str());
-        else status = glp_read_mps(p, format == FileFormat::FixedMps ? GLP_MPS_DECK : GLP_MPS_FILE, nullptr, path.c_str());
+        if (format == FileFormat::CplexLp)
+            status = glp_read_lp(p, nullptr, path.c_str());
+        else
+            status =
+                glp_read_mps(p, format == FileFormat::FixedMps ? GLP_MPS_DECK : GLP_MPS_FILE, nullptr, path.c_str());
         if (status == 0) {
             read.model = ModelOf(p);
             read.ok = true;
@@ -174,10 +188,12 @@ GlpkRead ReadWithGlpk(const std::string& path, FileFormat format)
 
 ReadOutcome ReadModel(const std::string& path, FileFormat format, const std::string& shownName)
 {
-    if (!std::ifstream(path).good()) return {false, {}, shownName + ": cannot open the file"};
+    if (!std::ifstream(path).good())
+        return {false, {}, shownName + ": cannot open the file"};
     if (format != FileFormat::CplexLp) {
         const int quadratic = QuadraticSectionLine(path);
-        if (quadratic > 0) return {false, {}, QuadraticRefusal(shownName, quadratic)};
+        if (quadratic > 0)
+            return {false, {}, QuadraticRefusal(shownName, quadratic)};
     }
 
     GlpkRead read = ReadWithGlpk(path, format == FileFormat::Mps ? FileFormat::FreeMps : format);
@@ -189,7 +205,8 @@ ReadOutcome ReadModel(const std::string& path, FileFormat format, const std::str
             read = std::move(fixed);
         }
     }
-    if (read.ok) return {true, std::move(read.model), ""};
+    if (read.ok)
+        return {true, std::move(read.model), ""};
 
     const int line = LineOfMessage(read.messages, path);
     if (format == FileFormat::CplexLp && line > 0 && IsQuadraticLpLine(LineOfFile(path, line))) {

@@ -9,7 +9,7 @@
 namespace pivora {
 
 enum class FileFormat {
-    Mps,      // free MPS, falling back to fixed MPS
+    Mps, // free MPS, falling back to fixed MPS
     FreeMps,
     FixedMps,
     CplexLp,
@@ -18,7 +18,7 @@ enum class FileFormat {
 struct ReadOutcome {
     bool ok = false;
     LpModel model;
-    std::string error;  // when not ok: what is wrong, with the file's line where GLPK names one
+    std::string error; // when not ok: what is wrong, with the file's line where GLPK names one
 };
 
 // Reads the file at path. shownName stands for the path in messages (the

@@ -27,7 +27,8 @@ public:
     {
         char name[] = "/tmp/pivora-solve-XXXXXX";
         const int fd = mkstemp(name);
-        if (fd < 0) return;
+        if (fd < 0)
+            return;
         path_ = name;
         char buffer[65536];
         size_t count;
@@ -44,12 +45,13 @@ public:
     }
     ~StandardInputFile()
     {
-        if (!path_.empty()) std::remove(path_.c_str());
+        if (!path_.empty())
+            std::remove(path_.c_str());
     }
     StandardInputFile(const StandardInputFile&) = delete;
     StandardInputFile& operator=(const StandardInputFile&) = delete;
 
-    const std::string& path() const { return path_; }  // empty when the copy failed
+    const std::string& path() const { return path_; } // empty when the copy failed
 
 private:
     std::string path_;
@@ -93,7 +95,8 @@ std::vector<ExactSolution> ExactSolutionsOf(const Run& run, const LpModel& model
 
 void WriteLines(std::ostream& out, const std::vector<std::string>& lines)
 {
-    for (const std::string& line : lines) out << line << '\n';
+    for (const std::string& line : lines)
+        out << line << '\n';
 }
 
 void WriteReport(const Options& options, const LpModel& model, const SolverForm& form, const Run& run,
@@ -108,28 +111,32 @@ void WriteReport(const Options& options, const LpModel& model, const SolverForm&
 void WriteJson(const LpModel& model, const SolverForm& form, const Run& run, std::ostream& out)
 {
     std::vector<EqualityDuals> duals;
-    for (const ExactSolution& exact : ExactSolutionsOf(run, model, form)) duals.push_back(UnrecordedDuals(exact));
+    for (const ExactSolution& exact : ExactSolutionsOf(run, model, form))
+        duals.push_back(UnrecordedDuals(exact));
     out << JsonReport(model, run.NSol, run.S[0][0], SolutionsOf(run, form), duals) << '\n';
 }
 
 // The report with exact fractions, then whether every solution is proven.
-void WriteExact(const Options& options, const LpModel& model, const SolverForm& form, const Run& run,
-                std::ostream& out)
+void WriteExact(const Options& options, const LpModel& model, const SolverForm& form, const Run& run, std::ostream& out)
 {
     const std::vector<ExactSolution> exact = ExactSolutionsOf(run, model, form);
     std::vector<ModelSolution<mpq_class>> solutions;
-    for (const ExactSolution& e : exact) solutions.push_back(e.solution);
+    for (const ExactSolution& e : exact)
+        solutions.push_back(e.solution);
     const std::string optimum = run.NSol >= 1 ? exact.front().objective.get_str() : "";
-    const ReportContent content = ModelReportContent(model, run.NSol, optimum, solutions,
-                                                     [](const mpq_class& q) { return q.get_str(); });
+    const ReportContent content =
+        ModelReportContent(model, run.NSol, optimum, solutions, [](const mpq_class& q) { return q.get_str(); });
     WriteLines(out, ReportLines(TextsOf(options.edition), content, !options.brief));
-    if (run.NSol < 1) return;
+    if (run.NSol < 1)
+        return;
     std::string failures;
     for (size_t k = 0; k < exact.size(); ++k) {
-        if (exact[k].proven && exact[k].objective == exact.front().objective) continue;
-        if (!failures.empty()) failures += "; ";
+        if (exact[k].proven && exact[k].objective == exact.front().objective)
+            continue;
+        if (!failures.empty())
+            failures += "; ";
         failures += "solution " + std::to_string(k + 1) + ": " +
-                    (exact[k].proven ? "its optimum differs from solution 1's" : exact[k].reason);
+            (exact[k].proven ? "its optimum differs from solution 1's" : exact[k].reason);
     }
     out << '\n' << (failures.empty() ? "Proven optimal in rational arithmetic." : "Not proven: " + failures) << '\n';
 }
@@ -167,7 +174,8 @@ int SolveFile(const Options& options, std::ostream& out, std::ostream& err)
                    " integrality ignored\n";
             return BadInput;
         }
-        for (ModelColumn& column : model.columns) column.integer = false;
+        for (ModelColumn& column : model.columns)
+            column.integer = false;
     }
     Conversion conversion = ConvertModel(model);
     if (!conversion.ok) {
@@ -184,9 +192,12 @@ int SolveFile(const Options& options, std::ostream& out, std::ostream& err)
         return ArithmeticError;
     }
 
-    if (options.json) WriteJson(model, form, run, out);
-    else if (options.exact) WriteExact(options, model, form, run, out);
-    else WriteReport(options, model, form, run, out);
+    if (options.json)
+        WriteJson(model, form, run, out);
+    else if (options.exact)
+        WriteExact(options, model, form, run, out);
+    else
+        WriteReport(options, model, form, run, out);
     return Solved;
 }
 

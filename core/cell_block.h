@@ -13,7 +13,7 @@
 
 namespace pivora {
 
-using CellBlock = std::vector<std::vector<std::string>>;  // rows of fields
+using CellBlock = std::vector<std::vector<std::string>>; // rows of fields
 
 // A text with a tab or a line break is a block; any other text is a single
 // value, which goes into the cell being edited.

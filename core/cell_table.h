@@ -10,8 +10,8 @@ namespace pivora {
 
 class CellTable {
 public:
-    static constexpr int Columns = 53;  // 0..52
-    static constexpr int Rows = 51;     // 0..50
+    static constexpr int Columns = 53; // 0..52
+    static constexpr int Rows = 51;    // 0..50
 
     // A cell never written reads as empty.
     const std::string& cell(int col, int row) const { return cells_[row][col]; }

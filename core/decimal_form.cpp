@@ -2,7 +2,7 @@
 
 #include "core/number_text.h"
 
-#include <math.h>  // roundevenl: to a whole number, ties to even, whatever the rounding mode
+#include <math.h> // roundevenl: to a whole number, ties to even, whatever the rounding mode
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +24,8 @@ struct ExtendedFields {
     bool negative;
 };
 
-ExtendedFields FieldsOf(Extended v) {
+ExtendedFields FieldsOf(Extended v)
+{
     unsigned char bytes[sizeof(Extended)];
     std::memcpy(bytes, &v, sizeof bytes);
     std::uint64_t significand;
@@ -35,7 +36,8 @@ ExtendedFields FieldsOf(Extended v) {
 }
 
 // Division that rounds towards minus infinity, for b > 0.
-int FloorDivide(int a, int b) {
+int FloorDivide(int a, int b)
+{
     const int quotient = a / b;
     return (a % b != 0 && a < 0) ? quotient - 1 : quotient;
 }
@@ -54,7 +56,8 @@ struct ScaledWhole {
 
 // magnitude x 10^(18 - E) as a whole number; when E was one too small that
 // has 19 digits, and one division by ten takes it back to 18.
-ScaledWhole ScaleToWhole(Extended magnitude, int E) {
+ScaledWhole ScaleToWhole(Extended magnitude, int E)
+{
     Extended N = roundevenl(ScaleByPowerOfTen(magnitude, RawDigitCount - E));
     if (N >= 1e18L) {
         N = roundevenl(N / 10);
@@ -66,7 +69,8 @@ ScaledWhole ScaleToWhole(Extended magnitude, int E) {
 // e2 is the binary exponent of the normal, positive magnitude. 19728 / 65536
 // lies just below log10(2), so the first estimate of E is right or one too
 // large for small numbers, right or one too small for large ones.
-RawDigits RawDigitsOf(Extended magnitude, int e2) {
+RawDigits RawDigitsOf(Extended magnitude, int e2)
+{
     const int estimate = FloorDivide(e2 * 19728, 65536) + 1;
     ScaledWhole whole = ScaleToWhole(magnitude, estimate);
     if (whole.N < 1e17L) {
@@ -86,7 +90,8 @@ RawDigits RawDigitsOf(Extended magnitude, int e2) {
 // even where the binary value lies a little below it: only digit p + 1
 // decides, the digits after it are not looked at. A carry out of the first
 // digit leaves "1" followed by zeros and raises E.
-void RoundToDigits(RawDigits& raw, int p) {
+void RoundToDigits(RawDigits& raw, int p)
+{
     if (p >= RawDigitCount || raw.digits[p] < '5') {
         return;
     }
@@ -103,7 +108,8 @@ void RoundToDigits(RawDigits& raw, int p) {
     }
 }
 
-DecimalForm FiniteDecimalForm(Extended magnitude, int e2, bool negative, int p) {
+DecimalForm FiniteDecimalForm(Extended magnitude, int e2, bool negative, int p)
+{
     RawDigits raw = RawDigitsOf(magnitude, e2);
     RoundToDigits(raw, p);
     DecimalForm form;
@@ -118,7 +124,8 @@ DecimalForm FiniteDecimalForm(Extended magnitude, int e2, bool negative, int p) 
 }
 
 // "E", a "-" for a negative exponent (never a "+"), at least two digits.
-void AppendExponent(std::string& text, int exponent) {
+void AppendExponent(std::string& text, int exponent)
+{
     text += 'E';
     if (exponent < 0) {
         text += '-';
@@ -131,7 +138,8 @@ void AppendExponent(std::string& text, int exponent) {
 }
 
 // d1, then the separator and d2..dk if there are more, then the exponent E - 1.
-void AppendScientific(std::string& text, const DecimalForm& form, char separator) {
+void AppendScientific(std::string& text, const DecimalForm& form, char separator)
+{
     text += form.Digits[0];
     if (form.DigitCount > 1) {
         text += separator;
@@ -141,7 +149,8 @@ void AppendScientific(std::string& text, const DecimalForm& form, char separator
 }
 
 // E >= 1: the first E digits, padded with zeros, then any further digits after the separator.
-void AppendWholePart(std::string& text, const DecimalForm& form, char separator) {
+void AppendWholePart(std::string& text, const DecimalForm& form, char separator)
+{
     const int whole = std::min<int>(form.E, form.DigitCount);
     text.append(form.Digits.data(), whole);
     text.append(form.E - whole, '0');
@@ -152,7 +161,8 @@ void AppendWholePart(std::string& text, const DecimalForm& form, char separator)
 }
 
 // E in -3..0: "0", then for a nonzero value the separator, -E zeros and all digits.
-void AppendFraction(std::string& text, const DecimalForm& form, char separator) {
+void AppendFraction(std::string& text, const DecimalForm& form, char separator)
+{
     text += '0';
     if (form.DigitCount > 0) {
         text += separator;
@@ -163,7 +173,8 @@ void AppendFraction(std::string& text, const DecimalForm& form, char separator) 
 
 } // namespace
 
-DecimalForm ToDecimalForm(Extended v, int p) {
+DecimalForm ToDecimalForm(Extended v, int p)
+{
     const ExtendedFields fields = FieldsOf(v);
     DecimalForm form;
     if (fields.biasedExponent == MaxBiasedExponent) {
@@ -174,12 +185,13 @@ DecimalForm ToDecimalForm(Extended v, int p) {
         return form;
     }
     if (fields.biasedExponent == 0) {
-        return form;  // zero of either sign and every subnormal value: "0"
+        return form; // zero of either sign and every subnormal value: "0"
     }
     return FiniteDecimalForm(std::fabs(v), fields.biasedExponent - ExponentBias, fields.negative, p);
 }
 
-std::string LayOut(const DecimalForm& form, int p, char decimalSeparator) {
+std::string LayOut(const DecimalForm& form, int p, char decimalSeparator)
+{
     std::string text;
     if (form.Negative) {
         text += '-';
@@ -198,7 +210,8 @@ std::string LayOut(const DecimalForm& form, int p, char decimalSeparator) {
     return text;
 }
 
-std::string DecimalDigits(std::uint64_t n) {
+std::string DecimalDigits(std::uint64_t n)
+{
     char buffer[20];
     int start = sizeof buffer;
     do {

@@ -10,43 +10,43 @@ namespace pivora {
 
 struct EditionTexts {
     // Window labels and controls.
-    std::string_view title;              // title bar, both editions
-    std::string_view heading;            // lbl1
-    std::string_view variablesLabel;     // lbl2
-    std::string_view constraintsLabel;   // lbl3
-    std::string_view digitsLabel;        // lbl4
-    std::string_view optimumGroup;       // Opt
-    std::string_view maximumButton;      // Maximum
-    std::string_view minimumButton;      // Minimum
-    std::string_view solveButton;        // Solve
-    std::string_view detailsBox;         // Details
-    std::string_view footer;             // footer label
+    std::string_view title;            // title bar, both editions
+    std::string_view heading;          // lbl1
+    std::string_view variablesLabel;   // lbl2
+    std::string_view constraintsLabel; // lbl3
+    std::string_view digitsLabel;      // lbl4
+    std::string_view optimumGroup;     // Opt
+    std::string_view maximumButton;    // Maximum
+    std::string_view minimumButton;    // Minimum
+    std::string_view solveButton;      // Solve
+    std::string_view detailsBox;       // Details
+    std::string_view footer;           // footer label
 
     // Grid headers; an index follows the variable and constraint headers directly.
-    std::string_view constraintCorner;   // NB (0, 0)
-    std::string_view objectiveCorner;    // ZF (0, 0)
-    std::string_view objectiveRow;       // ZF (0, 1)
-    std::string_view variableHeader;     // (j, 0) of both grids
-    std::string_view constraintHeader;   // NB (0, i)
-    std::string_view relationHeader;     // NB (n+1, 0)
-    std::string_view rhsHeader;          // NB (n+2, 0)
+    std::string_view constraintCorner; // NB (0, 0)
+    std::string_view objectiveCorner;  // ZF (0, 0)
+    std::string_view objectiveRow;     // ZF (0, 1)
+    std::string_view variableHeader;   // (j, 0) of both grids
+    std::string_view constraintHeader; // NB (0, i)
+    std::string_view relationHeader;   // NB (n+1, 0)
+    std::string_view rhsHeader;        // NB (n+2, 0)
 
     // Input error.
-    std::string_view errorMark;          // replaces the offending cell's text
-    std::string_view inputErrorLine;     // the one line of the report area
+    std::string_view errorMark;      // replaces the offending cell's text
+    std::string_view inputErrorLine; // the one line of the report area
 
     // Report.
     std::string_view noSolution;
     std::string_view unbounded;
-    std::string_view countSeparator;     // between the count and the header word
+    std::string_view countSeparator; // between the count and the header word
     std::string_view solutionWord;
     std::string_view pluralEnding;
     std::string_view headerEnd;
     std::string_view optimumStart;
     std::string_view maximumLabel;
     std::string_view minimumLabel;
-    std::string_view equals;             // between a name and its value
-    std::string_view solutionNumberEnd;  // after a solution number
+    std::string_view equals;            // between a name and its value
+    std::string_view solutionNumberEnd; // after a solution number
     std::string_view variableLineStart;
     std::string_view variableLetter;
     std::string_view markerStart;
@@ -56,8 +56,8 @@ struct EditionTexts {
     std::string_view slackLetter;
 
     // Right-click menu of the grids.
-    std::string_view copyAllCells;       // all shown cells to the clipboard
-    std::string_view undoClearing;       // brings back what a double-click cleared
+    std::string_view copyAllCells; // all shown cells to the clipboard
+    std::string_view undoClearing; // brings back what a double-click cleared
 };
 
 const EditionTexts& TextsOf(Edition edition);

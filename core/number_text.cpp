@@ -26,7 +26,10 @@ constexpr int ScaleLimit = 5120;
 // Reading of exponent digits stops once the value has reached this.
 constexpr int ExponentStop = 500;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // A number text taken apart: the sign, the mantissa digits before and after
 // the separator and the exponent value.
@@ -47,7 +50,8 @@ public:
     bool nextIsDigit() const { return !atEnd() && IsDigit(text_[position_]); }
 
     // Steps over c if it comes next.
-    bool accept(char c) {
+    bool accept(char c)
+    {
         if (!next(c)) {
             return false;
         }
@@ -56,12 +60,13 @@ public:
     }
 
     // Only the space character is a blank; a tab is not.
-    void skipBlanks() {
-        while (accept(' ')) {
-        }
+    void skipBlanks()
+    {
+        while (accept(' ')) {}
     }
 
-    std::string_view takeDigits() {
+    std::string_view takeDigits()
+    {
         const std::size_t start = position_;
         while (nextIsDigit()) {
             ++position_;
@@ -78,7 +83,8 @@ private:
 
 // "E" or "e", an optional sign, then digits until the value reaches 500: any
 // digit after that is left over for the caller to reject. No digits give 0.
-int ReadExponent(TextReader& reader) {
+int ReadExponent(TextReader& reader)
+{
     if (!reader.accept('E') && !reader.accept('e')) {
         return 0;
     }
@@ -96,7 +102,8 @@ int ReadExponent(TextReader& reader) {
 // Blanks, an optional sign, a mantissa of digits with an optional separator
 // (at least one digit or the separator), an optional exponent, blanks, and
 // nothing else.
-std::optional<NumberParts> ReadNumberParts(std::string_view text, char separator) {
+std::optional<NumberParts> ReadNumberParts(std::string_view text, char separator)
+{
     TextReader reader(text);
     NumberParts parts;
     reader.skipBlanks();
@@ -121,7 +128,8 @@ std::optional<NumberParts> ReadNumberParts(std::string_view text, char separator
 }
 
 // accumulator x 10 + d for each digit, each operation rounded on its own.
-Extended AccumulateDigits(Extended accumulator, std::string_view digits) {
+Extended AccumulateDigits(Extended accumulator, std::string_view digits)
+{
     for (const char c : digits) {
         accumulator = accumulator * 10;
         accumulator = accumulator + (c - '0');
@@ -129,7 +137,8 @@ Extended AccumulateDigits(Extended accumulator, std::string_view digits) {
     return accumulator;
 }
 
-Extended MagnitudeOf(const NumberParts& parts) {
+Extended MagnitudeOf(const NumberParts& parts)
+{
     Extended accumulator = 0;
     accumulator = AccumulateDigits(accumulator, parts.integerDigits);
     accumulator = AccumulateDigits(accumulator, parts.fractionDigits);
@@ -140,13 +149,15 @@ Extended MagnitudeOf(const NumberParts& parts) {
 }
 
 // x times the power for a positive k, x divided by it for a negative one.
-Extended Combine(Extended x, Extended power, int k) {
+Extended Combine(Extended x, Extended power, int k)
+{
     return k > 0 ? x * power : x / power;
 }
 
 } // namespace
 
-Extended ScaleByPowerOfTen(Extended x, int k) {
+Extended ScaleByPowerOfTen(Extended x, int k)
+{
     if (k == 0) {
         return x;
     }
@@ -167,7 +178,8 @@ Extended ScaleByPowerOfTen(Extended x, int k) {
     return x;
 }
 
-Extended ParseNumber(std::string_view text, char decimalSeparator) {
+Extended ParseNumber(std::string_view text, char decimalSeparator)
+{
     // From the first line on, so that even a text that is not a number
     // leaves the floating-point status clear.
     const ExtendedArithmeticScope arithmetic;
@@ -184,14 +196,16 @@ Extended ParseNumber(std::string_view text, char decimalSeparator) {
     return parts->negative ? -magnitude : magnitude;
 }
 
-std::string FormatNumber(Extended v, int p, char decimalSeparator) {
+std::string FormatNumber(Extended v, int p, char decimalSeparator)
+{
     p = std::clamp(p, 2, 18);
     return LayOut(ToDecimalForm(v, p), p, decimalSeparator);
 }
 
 // The general layout with p = 15 never reaches scientific notation for an int,
 // which has at most 10 digits, so it comes down to the plain digits.
-std::string FormatWholeNumber(int n) {
+std::string FormatWholeNumber(int n)
+{
     const std::int64_t wide = n;
     const std::string digits = DecimalDigits(static_cast<std::uint64_t>(wide < 0 ? -wide : wide));
     return wide < 0 ? "-" + digits : digits;

@@ -12,13 +12,18 @@ namespace {
 
 struct RelationText {
     std::string_view text;
-    Extended code;  // -1 a <= constraint, +1 a >= constraint, 0 an equality
+    Extended code; // -1 a <= constraint, +1 a >= constraint, 0 an equality
 };
 
 // A relation cell must hold one of these texts exactly: nothing is trimmed, so
 // " <=" and "=<" are input errors. "<" and ">" are not strict.
 constexpr std::array<RelationText, 6> RelationTexts{{
-    {"<", -1}, {"<=", -1}, {">", +1}, {">=", +1}, {"=", 0}, {"==", 0},
+    {"<", -1},
+    {"<=", -1},
+    {">", +1},
+    {">=", +1},
+    {"=", 0},
+    {"==", 0},
 }};
 
 constexpr std::string_view NumberDefault = "0";
@@ -29,7 +34,9 @@ constexpr std::string_view RelationDefault = "<=";
 class CellReader {
 public:
     CellReader(SolveControls& controls, const EditionTexts& texts, char decimalSeparator)
-        : controls_(controls), texts_(texts), decimalSeparator_(decimalSeparator) {}
+        : controls_(controls), texts_(texts), decimalSeparator_(decimalSeparator)
+    {
+    }
 
     std::optional<Extended> number(Grid grid, int col, int row)
     {
@@ -46,7 +53,8 @@ public:
     {
         const std::string text = textWithDefault(Grid::Constraints, col, row, RelationDefault);
         for (const RelationText& relation : RelationTexts) {
-            if (text == relation.text) return relation.code;
+            if (text == relation.text)
+                return relation.code;
         }
         markError(Grid::Constraints, col, row);
         return std::nullopt;
@@ -58,7 +66,8 @@ private:
     std::string textWithDefault(Grid grid, int col, int row, std::string_view defaultText)
     {
         std::string text = controls_.cell(grid, col, row);
-        if (!text.empty()) return text;
+        if (!text.empty())
+            return text;
         std::string written(defaultText);
         controls_.setCell(grid, col, row, written);
         return written;
@@ -85,13 +94,16 @@ bool ReadConstraintRow(CellReader& reader, int i, int n, std::array<Extended, 52
 {
     for (int j = 1; j <= n; ++j) {
         const std::optional<Extended> coefficient = reader.number(Grid::Constraints, j, i);
-        if (!coefficient) return false;
+        if (!coefficient)
+            return false;
         recordRow[j - 1] = *coefficient;
     }
     const std::optional<Extended> code = reader.relation(n + 1, i);
-    if (!code) return false;
+    if (!code)
+        return false;
     const std::optional<Extended> rhs = reader.number(Grid::Constraints, n + 2, i);
-    if (!rhs) return false;
+    if (!rhs)
+        return false;
     recordRow[n] = *rhs;
     recordRow[n + 1] = *code;
     return true;
@@ -101,7 +113,8 @@ bool ReadObjectiveRow(CellReader& reader, int n, std::array<Extended, 52>& recor
 {
     for (int j = 1; j <= n; ++j) {
         const std::optional<Extended> coefficient = reader.number(Grid::Objective, j, 1);
-        if (!coefficient) return false;
+        if (!coefficient)
+            return false;
         recordRow[j - 1] = *coefficient;
     }
     return true;
@@ -109,16 +122,17 @@ bool ReadObjectiveRow(CellReader& reader, int n, std::array<Extended, 52>& recor
 
 } // namespace
 
-bool ReadProblem(SolveControls& controls, const EditionTexts& texts, char decimalSeparator,
-                 SolveRecords& records)
+bool ReadProblem(SolveControls& controls, const EditionTexts& texts, char decimalSeparator, SolveRecords& records)
 {
     const int n = records.n;
     const int m = records.m;
     CellReader reader(controls, texts, decimalSeparator);
     for (int i = 1; i <= m; ++i) {
-        if (!ReadConstraintRow(reader, i, n, records.P[i - 1])) return false;
+        if (!ReadConstraintRow(reader, i, n, records.P[i - 1]))
+            return false;
     }
-    if (!ReadObjectiveRow(reader, n, records.P[m])) return false;
+    if (!ReadObjectiveRow(reader, n, records.P[m]))
+        return false;
     // The constant term in P[m][n] stays 0. Only Maximum is consulted.
     records.P[m][n + 1] = controls.maximumSelected() ? +1 : -1;
     return true;

@@ -15,7 +15,6 @@ namespace pivora {
 //
 // The first cell that cannot be read gets the error mark and the report the one
 // error line; nothing after it is read and the function returns false.
-bool ReadProblem(SolveControls& controls, const EditionTexts& texts, char decimalSeparator,
-                 SolveRecords& records);
+bool ReadProblem(SolveControls& controls, const EditionTexts& texts, char decimalSeparator, SolveRecords& records);
 
 } // namespace pivora

@@ -12,9 +12,11 @@ namespace {
 std::string HeaderLine(const EditionTexts& texts, int k)
 {
     std::string line;
-    if (k >= 2) line += FormatWholeNumber(k) + std::string(texts.countSeparator);
+    if (k >= 2)
+        line += FormatWholeNumber(k) + std::string(texts.countSeparator);
     line += texts.solutionWord;
-    if (k >= 2) line += texts.pluralEnding;
+    if (k >= 2)
+        line += texts.pluralEnding;
     line += texts.headerEnd;
     return line;
 }
@@ -43,7 +45,8 @@ std::string ItemsLine(const EditionTexts& texts, std::string_view start, const s
             line += item.figure;
             line += texts.markerEnd;
         }
-        if (k + 1 < items.size()) line += texts.itemSeparator;
+        if (k + 1 < items.size())
+            line += texts.itemSeparator;
     }
     return line;
 }
@@ -55,19 +58,20 @@ ReportItem TableItem(std::string_view letter, int index, Extended entry, int dig
     ReportItem item;
     item.name = std::string(letter) + FormatWholeNumber(index);
     item.value = FormatNumber(cleaned.value, digits, decimalSeparator);
-    if (cleaned.marked) item.figure = FormatNumber(cleaned.figure, digits, decimalSeparator);
+    if (cleaned.marked)
+        item.figure = FormatNumber(cleaned.figure, digits, decimalSeparator);
     return item;
 }
 
-ReportContent ContentOf(const EditionTexts& texts, const SolveRecords& records, int digits,
-                        char decimalSeparator)
+ReportContent ContentOf(const EditionTexts& texts, const SolveRecords& records, int digits, char decimalSeparator)
 {
     ReportContent content;
     content.NSol = records.NSol;
     // The label follows the sense flag the reading stored, which the solver
     // leaves alone.
     content.maximum = records.P[records.m][records.n + 1] == 1;
-    if (records.NSol < 1) return content;
+    if (records.NSol < 1)
+        return content;
     content.optimum = FormatNumber(records.S[0][0], digits, decimalSeparator);
     for (int s = 1; s <= records.NSol; ++s) {
         ReportSolution solution;
@@ -89,29 +93,34 @@ ReportContent ContentOf(const EditionTexts& texts, const SolveRecords& records, 
 CleanedEntry CleanEntry(Extended entry)
 {
     const Extended v = std::fabs(entry) < CleaningBound ? 0.0L : entry;
-    if (v < 0) return {0.0L, true, std::fabs(v)};
+    if (v < 0)
+        return {0.0L, true, std::fabs(v)};
     return {v, false, 0.0L};
 }
 
 std::vector<std::string> ReportLines(const EditionTexts& texts, const ReportContent& content, bool details)
 {
-    if (content.NSol == 0) return {std::string(texts.noSolution)};
-    if (content.NSol < 0) return {std::string(texts.unbounded)};
+    if (content.NSol == 0)
+        return {std::string(texts.noSolution)};
+    if (content.NSol < 0)
+        return {std::string(texts.unbounded)};
 
     const int k = static_cast<int>(content.solutions.size());
     std::vector<std::string> lines{HeaderLine(texts, k), "", OptimumLine(texts, content), ""};
     for (int s = 1; s <= k; ++s) {
         const ReportSolution& solution = content.solutions[s - 1];
-        if (k >= 2) lines.push_back(FormatWholeNumber(s) + std::string(texts.solutionNumberEnd));
+        if (k >= 2)
+            lines.push_back(FormatWholeNumber(s) + std::string(texts.solutionNumberEnd));
         lines.push_back(ItemsLine(texts, texts.variableLineStart, solution.variables, details));
-        if (details) lines.push_back(ItemsLine(texts, texts.slackLineStart, solution.slacks, true));
-        if (s < k) lines.push_back("");
+        if (details)
+            lines.push_back(ItemsLine(texts, texts.slackLineStart, solution.slacks, true));
+        if (s < k)
+            lines.push_back("");
     }
     return lines;
 }
 
-void WriteReport(SolveControls& controls, const EditionTexts& texts, char decimalSeparator,
-                 const SolveRecords& records)
+void WriteReport(SolveControls& controls, const EditionTexts& texts, char decimalSeparator, const SolveRecords& records)
 {
     const bool details = controls.detailsTicked();
     const std::vector<std::string> lines =
@@ -120,7 +129,8 @@ void WriteReport(SolveControls& controls, const EditionTexts& texts, char decima
         // An empty first line, deleted once the report stands, so that the
         // report starts with its header and the caret stands at its start.
         controls.appendReportLine("");
-        for (const std::string& line : lines) controls.appendReportLine(line);
+        for (const std::string& line : lines)
+            controls.appendReportLine(line);
         controls.deleteFirstReportLine();
     } else {
         controls.appendReportLine(lines.front());

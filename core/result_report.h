@@ -20,9 +20,9 @@ inline constexpr Extended CleaningBound = 5E-10L;
 // value; one that is not basic shows 0 and, marked, the magnitude of its
 // reduced cost or shadow price.
 struct CleanedEntry {
-    Extended value;   // 0 or more
-    bool marked;      // not basic, with a figure
-    Extended figure;  // the magnitude of the reduced cost or shadow price when marked
+    Extended value;  // 0 or more
+    bool marked;     // not basic, with a figure
+    Extended figure; // the magnitude of the reduced cost or shadow price when marked
 };
 
 CleanedEntry CleanEntry(Extended entry);

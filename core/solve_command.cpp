@@ -1,10 +1,10 @@
 #include "core/solve_command.h"
 
-#include "solver/simplex.h"
 #include "core/edition_texts.h"
 #include "core/read_problem.h"
 #include "core/result_report.h"
 #include "core/solve_records.h"
+#include "solver/simplex.h"
 
 namespace pivora {
 
@@ -19,7 +19,8 @@ void RunSolveCommand(SolveControls& controls, Edition edition)
     records.m = controls.constraints();
     controls.clearReport();
 
-    if (!ReadProblem(controls, texts, decimalSeparator, records)) return;
+    if (!ReadProblem(controls, texts, decimalSeparator, records))
+        return;
     // An arithmetic fault leaves here: the report stays empty and the defaults
     // written while reading stay in the grids.
     RunSimplex(records.P, records.m, records.n, records.S, records.NSol);

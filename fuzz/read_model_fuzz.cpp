@@ -62,8 +62,7 @@ void SolveAndReport(const LpModel& model, const SolverForm& form)
         Check(solutions.back().columns.size() == model.columns.size(), "every column is read back");
     }
     auto format = [](Extended v) { return FormatNumber(v, 10, '.'); };
-    const ReportContent content =
-        ModelReportContent(model, NSol, NSol > 0 ? format(S[0][0]) : "", solutions, format);
+    const ReportContent content = ModelReportContent(model, NSol, NSol > 0 ? format(S[0][0]) : "", solutions, format);
     Check(!ReportLines(TextsOf(Edition::English), content, true).empty(), "a report has lines");
 }
 
@@ -71,10 +70,12 @@ void SolveAndReport(const LpModel& model, const SolverForm& form)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 1) return 0;
+    if (size < 1)
+        return 0;
     const FileFormat format = Formats[data[0] % 4];
     FILE* file = std::fopen(InputPath().c_str(), "wb");
-    if (!file) return 0;
+    if (!file)
+        return 0;
     std::fwrite(data + 1, 1, size - 1, file);
     std::fclose(file);
 

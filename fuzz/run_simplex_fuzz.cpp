@@ -22,8 +22,8 @@ constexpr int MaxSize = 8;
 
 // 19 small integers -9..9, then values at the edges of the range.
 const Extended Extremes[] = {
-    1e4900L,        -1e4900L,      LDBL_TRUE_MIN, -LDBL_TRUE_MIN, LDBL_MIN / 4, LDBL_MIN, 1.7E308L,
-    -1.7E308L,      LDBL_MAX,      0.5L,          1e-9L,          1e-10L,       0.1L,
+    1e4900L,   -1e4900L, LDBL_TRUE_MIN, -LDBL_TRUE_MIN, LDBL_MIN / 4, LDBL_MIN, 1.7E308L,
+    -1.7E308L, LDBL_MAX, 0.5L,          1e-9L,          1e-10L,       0.1L,
 };
 
 Extended Entry(std::uint8_t byte)
@@ -42,8 +42,8 @@ void Require(bool condition)
 bool IsFaultText(const char* text)
 {
     return std::strcmp(text, "Floating point overflow") == 0 ||
-           std::strcmp(text, "Floating point division by zero") == 0 ||
-           std::strcmp(text, "Invalid floating point operation") == 0;
+        std::strcmp(text, "Floating point division by zero") == 0 ||
+        std::strcmp(text, "Invalid floating point operation") == 0;
 }
 
 void CheckOutcome(const pivora::TSolutions& S, int NSol, int m, int n)

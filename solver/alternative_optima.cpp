@@ -54,8 +54,8 @@ bool ExtendedWalk::Exchange(int r, int c)
     return true;
 }
 
-int RecordOptimaAlong(OptimaWalk& walk, Tableau& t, int sigma, TSolutions& S, int& NSol,
-                      RunStatistics& statistics, RunCertificate& certificate)
+int RecordOptimaAlong(OptimaWalk& walk, Tableau& t, int sigma, TSolutions& S, int& NSol, RunStatistics& statistics,
+                      RunCertificate& certificate)
 {
     NSol = 1;
     SaveSolution(t, sigma, S, NSol);

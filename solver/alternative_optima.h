@@ -51,7 +51,7 @@ private:
 // repeats solution 1 (which is then dropped), or 50 are recorded. The basis
 // of each solution goes to the certificate. Returns the number of columns of
 // S written, a dropped repeat included.
-int RecordOptimaAlong(OptimaWalk& walk, Tableau& t, int sigma, TSolutions& S, int& NSol,
-                      RunStatistics& statistics, RunCertificate& certificate);
+int RecordOptimaAlong(OptimaWalk& walk, Tableau& t, int sigma, TSolutions& S, int& NSol, RunStatistics& statistics,
+                      RunCertificate& certificate);
 
 } // namespace pivora

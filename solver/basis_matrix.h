@@ -19,7 +19,7 @@ public:
 
     int m() const { return m_; }
     int n() const { return n_; }
-    Extended Entry(int i, int variable) const;  // M[i][variable]
+    Extended Entry(int i, int variable) const; // M[i][variable]
     Extended Rhs(int i) const { return P_[i][n_]; }
     Extended Price(int variable) const;
     Extended PriceConstant() const { return sigma_ * P_[m_][n_]; }

@@ -83,7 +83,7 @@ struct BasisProof::State {
     bool exactTried = false;
     ExactInverse::Outcome exactOutcome = ExactInverse::Outcome::OverBudget;
     ExactInverse exact;
-    std::vector<Dyadic> dualNumerators;  // (cbar_B K^-1)_j * det
+    std::vector<Dyadic> dualNumerators; // (cbar_B K^-1)_j * det
 
     State(const TProblem& problem, int m, int n) : P(problem), equations(P, m, n) {}
 
@@ -284,7 +284,8 @@ ProvenValue BasisProof::State::RowEntry(const RefinedSolution* row, int i, int j
             center.AddProduct(row->center[l], -equations.Entry(l, variable), basis.rowShift[l]);
             spread[l] = ScaledBound(equations.Entry(l, variable), basis.rowShift[l]);
         }
-        const ProvenValue fromRow = FromInterval(center, UpperDot(row->radius, spread, m()), row->unit + basis.columnShift[i]);
+        const ProvenValue fromRow =
+            FromInterval(center, UpperDot(row->radius, spread, m()), row->unit + basis.columnShift[i]);
         return Decided(fromRow) ? fromRow : ColumnEntry(i, variable, fromRow);
     };
     const auto exactly = [&]() -> mpq_class { return -OverDeterminant(InverseRowTimes(i, variable)); };
@@ -373,8 +374,8 @@ bool BasisProof::State::BasicSolutionFeasible() const
     for (int i = 0; i < m(); ++i) {
         const ProvenSign sign = constants[i].sign;
         const bool feasible = equations.IsEqualitySlack(basis.basic[i])
-                                  ? sign == ProvenSign::Zero
-                                  : sign == ProvenSign::Zero || sign == ProvenSign::Positive;
+            ? sign == ProvenSign::Zero
+            : sign == ProvenSign::Zero || sign == ProvenSign::Positive;
         if (!feasible) {
             return false;
         }

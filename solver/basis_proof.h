@@ -36,9 +36,9 @@ namespace pivora {
 enum class ProvenSign { Negative, Zero, Positive, Unknown };
 
 struct ProvenValue {
-    Extended value;          // correctly rounded exact value when correctlyRounded, else best approximation
-    ProvenSign sign;         // proven sign of the exact value, or Unknown
-    bool correctlyRounded;   // value == the Extended nearest to the exact value (ties to even)
+    Extended value;        // correctly rounded exact value when correctlyRounded, else best approximation
+    ProvenSign sign;       // proven sign of the exact value, or Unknown
+    bool correctlyRounded; // value == the Extended nearest to the exact value (ties to even)
 };
 
 class BasisProof {
@@ -53,11 +53,11 @@ public:
     // column labelled 0 holds. P is copied: it need not outlive the proof.
     bool Prove(const TProblem& P, int m, int n, const BasisLabels& basis, const int* equalityOfColumn);
 
-    ProvenValue Constant(int i) const;        // T[i][n]
-    ProvenValue ObjectiveEntry(int j) const;  // T[m][j]
-    ProvenValue ObjectiveValue() const;       // T[m][n]
-    void Column(int j, ProvenValue* entries) const;  // T[i][j], i = 0..m-1
-    void Row(int i, ProvenValue* entries) const;     // T[i][k], k = 0..n-1
+    ProvenValue Constant(int i) const;              // T[i][n]
+    ProvenValue ObjectiveEntry(int j) const;        // T[m][j]
+    ProvenValue ObjectiveValue() const;             // T[m][n]
+    void Column(int j, ProvenValue* entries) const; // T[i][j], i = 0..m-1
+    void Row(int i, ProvenValue* entries) const;    // T[i][k], k = 0..n-1
     // T[i][j], i = 0..m-1, from the approximate inverse alone: unproven.
     void ApproximateColumn(int j, Extended* entries) const;
 

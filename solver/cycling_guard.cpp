@@ -2,7 +2,9 @@
 
 namespace pivora {
 
-CyclingGuard::CyclingGuard(int backstopSteps) : backstopSteps_(backstopSteps) {}
+CyclingGuard::CyclingGuard(int backstopSteps) : backstopSteps_(backstopSteps)
+{
+}
 
 void CyclingGuard::StartPhase(const Tableau& t)
 {

@@ -40,7 +40,7 @@ private:
 class Dyadic {
 public:
     Dyadic() = default;
-    Dyadic(Extended v, long shift);  // v * 2^shift
+    Dyadic(Extended v, long shift); // v * 2^shift
 
     int Sign() const { return sgn(N_); }
     bool IsZero() const { return N_ == 0; }

@@ -35,9 +35,9 @@ private:
     bool Eliminate();
 
     int m_ = 0;
-    std::vector<std::vector<mpz_class>> matrix_;  // [K_int | I], m x 2m
-    long rowExponent_[ProofSize];                 // -E_j + r_j
-    long shift_[ProofSize];                       // s_i
+    std::vector<std::vector<mpz_class>> matrix_; // [K_int | I], m x 2m
+    long rowExponent_[ProofSize];                // -E_j + r_j
+    long shift_[ProofSize];                      // s_i
     mpz_class determinant_;
 };
 

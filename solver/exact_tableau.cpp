@@ -49,7 +49,7 @@ Extended Rounded(const mpq_class& q)
     mpz_class denominator = q.get_den();
     // Scale so that the quotient has exactly 64 bits: 2^63 <= N / D < 2^64.
     long shift = 64 - static_cast<long>(mpz_sizeinbase(numerator.get_mpz_t(), 2)) +
-                 static_cast<long>(mpz_sizeinbase(denominator.get_mpz_t(), 2));
+        static_cast<long>(mpz_sizeinbase(denominator.get_mpz_t(), 2));
     const auto quotientAt = [&](long k, mpz_class& remainder) {
         mpz_class scaledNumerator = numerator;
         mpz_class scaledDenominator = denominator;

@@ -25,9 +25,7 @@ int LargestRaisingColumn(const Tableau& t, int r)
 } // namespace
 
 LargestCoefficientPolicy::LargestCoefficientPolicy(Tableau& t, RunStatistics& statistics, int backstopSteps)
-    : ExtendedPivotingPolicy(t),
-      statistics_(statistics),
-      rulesGuard_(backstopSteps),
+    : ExtendedPivotingPolicy(t), statistics_(statistics), rulesGuard_(backstopSteps),
       feasibilityKeepingGuard_(FeasibilityKeepingBackstopSteps)
 {
 }

@@ -14,15 +14,9 @@ struct Measure {
     // checked only where the values must be right to the last few bits.
     bool onItsConstraints = false;
 
-    bool Within(Extended deviation, Extended magnitude) const
-    {
-        return std::fabs(deviation) <= tolerance * magnitude;
-    }
+    bool Within(Extended deviation, Extended magnitude) const { return std::fabs(deviation) <= tolerance * magnitude; }
 
-    bool AtLeastZero(Extended value, Extended magnitude) const
-    {
-        return value >= -tolerance * magnitude;
-    }
+    bool AtLeastZero(Extended value, Extended magnitude) const { return value >= -tolerance * magnitude; }
 };
 
 // The slack of constraint i (0-based) is side * (b_i - a_i.x): side -1 for
@@ -110,8 +104,8 @@ int QuantityOf(int label, int n)
     return label >= 0 ? label : n - label;
 }
 
-bool SolutionsHold(const TProblem& P, const TSolutions& S, int NSol, int m, int n,
-                   const RunCertificate& certificate, const Measure& measure)
+bool SolutionsHold(const TProblem& P, const TSolutions& S, int NSol, int m, int n, const RunCertificate& certificate,
+                   const Measure& measure)
 {
     Point p;
     Extended rowValue[MaxConstraints];
@@ -132,8 +126,7 @@ bool SolutionsHold(const TProblem& P, const TSolutions& S, int NSol, int m, int 
 // ones, the objective entry of its column for the others. An equality's
 // slack is named by the certificate, since its label 0 names none.
 // Returns false when an eligible column has a positive entry.
-bool CollectPrices(const Tableau& t, const RunCertificate& certificate, Extended* priceOfX,
-                   Extended* priceOfSlack)
+bool CollectPrices(const Tableau& t, const RunCertificate& certificate, Extended* priceOfX, Extended* priceOfSlack)
 {
     for (int j = 0; j < t.n; ++j) {
         priceOfX[j] = 0;
@@ -164,7 +157,8 @@ bool CollectPrices(const Tableau& t, const RunCertificate& certificate, Extended
 // for every x, the slacks y_i = side_i (b_i - a_i.x) included. Checks that
 // identity against P coefficient by coefficient: with every price of an
 // inequality <= 0, no feasible x beats z*, the reported optimum.
-bool DualHolds(const TProblem& P, const Tableau& t, const RunCertificate& certificate, Extended optimum, const Measure& measure)
+bool DualHolds(const TProblem& P, const Tableau& t, const RunCertificate& certificate, Extended optimum,
+               const Measure& measure)
 {
     const int m = t.m;
     const int n = t.n;
@@ -229,7 +223,8 @@ void AddVariable(Combination& g, const TProblem& P, int n, int label, int equali
 // equality's slack is 0; so G >= 0, which K < 0 with every rho_j <= 0
 // rules out. A contradictory equality (u its own slack, every eligible
 // entry 0) makes G = 0 for feasible x, which K != 0 with rho = 0 rules out.
-bool InfeasibilityHolds(const TProblem& P, const Tableau& t, const RunCertificate& certificate, int r, const Measure& measure)
+bool InfeasibilityHolds(const TProblem& P, const Tableau& t, const RunCertificate& certificate, int r,
+                        const Measure& measure)
 {
     const int n = t.n;
     const int u = static_cast<int>(t.RowLabel(r));
@@ -298,7 +293,8 @@ bool UnboundednessHolds(const TProblem& P, const Tableau& t, int s, const Measur
             magnitude += std::fabs(term);
         }
         const Extended slackChange = -(SideOf(P, i, n) * change);
-        const bool kept = P[i][n + 1] == 0 ? measure.Within(change, magnitude) : measure.AtLeastZero(slackChange, magnitude);
+        const bool kept =
+            P[i][n + 1] == 0 ? measure.Within(change, magnitude) : measure.AtLeastZero(slackChange, magnitude);
         if (!kept) {
             return false;
         }
@@ -314,14 +310,15 @@ bool UnboundednessHolds(const TProblem& P, const Tableau& t, int s, const Measur
     return gain > measure.tolerance * magnitude;
 }
 
-bool Holds(const TProblem& P, const TSolutions& S, int NSol, const Tableau& t, const RunCertificate& certificate, const Measure& measure)
+bool Holds(const TProblem& P, const TSolutions& S, int NSol, const Tableau& t, const RunCertificate& certificate,
+           const Measure& measure)
 {
     if (NSol >= 1) {
         // The prices are held to CheckTolerance only: the flush leaves them
         // off by more than the values, and the values and the optimum are
         // what the report shows.
         return SolutionsHold(P, S, NSol, t.m, t.n, certificate, measure) &&
-               DualHolds(P, t, certificate, S[0][0], {CheckTolerance});
+            DualHolds(P, t, certificate, S[0][0], {CheckTolerance});
     }
     if (NSol == 0) {
         return certificate.provingRow >= 0 && InfeasibilityHolds(P, t, certificate, certificate.provingRow, measure);
@@ -359,8 +356,7 @@ bool SolutionsMeetProblem(const TProblem& P, const TSolutions& S, int NSol, cons
     return holds;
 }
 
-bool OutcomeHolds(const TProblem& P, const TSolutions& S, int NSol, const Tableau& t,
-                  const RunCertificate& certificate)
+bool OutcomeHolds(const TProblem& P, const TSolutions& S, int NSol, const Tableau& t, const RunCertificate& certificate)
 {
     // The check's own arithmetic may overflow on extreme problems; that makes
     // it fail (NaN and infinity compare false) but is no fault of the run.

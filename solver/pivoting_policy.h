@@ -15,9 +15,9 @@ namespace pivora {
 // What a phase does with a row that no column raises, or a column that no
 // row limits.
 enum class DeadEnd {
-    Proof,   // it proves the outcome: no solution, or unbounded
-    Retry,   // the policy has cleared what was rounding residue; go on
-    GiveUp,  // the policy cannot tell: the outcome carries no proof
+    Proof,  // it proves the outcome: no solution, or unbounded
+    Retry,  // the policy has cleared what was rounding residue; go on
+    GiveUp, // the policy cannot tell: the outcome carries no proof
 };
 
 class PivotingPolicy : public SignedTableau {

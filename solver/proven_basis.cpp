@@ -23,7 +23,9 @@ bool IsEqualitySlack(const TProblem& P, int n, int label)
 
 BasisVerdict VerdictOf(ProvenSign sign, bool allowed)
 {
-    return sign == ProvenSign::Unknown ? BasisVerdict::Undecided : allowed ? BasisVerdict::Proven : BasisVerdict::Refuted;
+    return sign == ProvenSign::Unknown ? BasisVerdict::Undecided
+        : allowed                      ? BasisVerdict::Proven
+                                       : BasisVerdict::Refuted;
 }
 
 int QuantityOf(Extended label, int n)
@@ -99,8 +101,8 @@ BasisVerdict FeasibilityOf(const BasisProof& proof, const TProblem& P, const Tab
     for (int i = 0; i < t.m; ++i) {
         const ProvenSign sign = proof.Constant(i).sign;
         const bool allowed = IsEqualitySlack(P, t.n, static_cast<int>(t.RowLabel(i)))
-                                 ? sign == ProvenSign::Zero
-                                 : sign == ProvenSign::Zero || sign == ProvenSign::Positive;
+            ? sign == ProvenSign::Zero
+            : sign == ProvenSign::Zero || sign == ProvenSign::Positive;
         verdict = Both(verdict, VerdictOf(sign, allowed));
     }
     return verdict;
@@ -164,7 +166,7 @@ BasisVerdict Both(BasisVerdict a, BasisVerdict b)
         return BasisVerdict::Refuted;
     }
     return a == BasisVerdict::Undecided || b == BasisVerdict::Undecided ? BasisVerdict::Undecided
-                                                                         : BasisVerdict::Proven;
+                                                                        : BasisVerdict::Proven;
 }
 
 void LoadProvenValues(const BasisProof& proof, Tableau& t)

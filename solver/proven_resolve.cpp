@@ -42,8 +42,9 @@ BasisVerdict ProveEnding(const TProblem& P, const Tableau& t, const RunCertifica
     }
     const int r = certificate.provingRow;
     const int s = certificate.provingColumn;
-    const bool holds = ending.NSol == 0 ? r >= 0 && (RowProvesInfeasibility(proof, P, t, r) || proof.ProvesInfeasible(r))
-                                        : s >= 0 && (ColumnProvesUnboundedness(proof, P, t, s) || proof.ProvesUnbounded(s));
+    const bool holds = ending.NSol == 0
+        ? r >= 0 && (RowProvesInfeasibility(proof, P, t, r) || proof.ProvesInfeasible(r))
+        : s >= 0 && (ColumnProvesUnboundedness(proof, P, t, s) || proof.ProvesUnbounded(s));
     return holds ? BasisVerdict::Proven : BasisVerdict::Undecided;
 }
 
@@ -105,10 +106,7 @@ public:
     }
 
 private:
-    void SwapLabels(int r, int c)
-    {
-        std::swap(t_.RowLabel(r), t_.ColumnLabel(c));
-    }
+    void SwapLabels(int r, int c) { std::swap(t_.RowLabel(r), t_.ColumnLabel(c)); }
 
     const TProblem& P_;
     Tableau& t_;
@@ -162,8 +160,8 @@ struct ProvenStart {
 // The proven method from `start`; or, when no basis was proven, from the
 // basis of the set-up, which always can be. False when its steps ended
 // before the phases did.
-bool RunProvenSteps(const TProblem& P, int m, int n, const ProvenStart& start, Tableau& t,
-                    RunCertificate& certificate, Ending& ending, RunStatistics& resolve)
+bool RunProvenSteps(const TProblem& P, int m, int n, const ProvenStart& start, Tableau& t, RunCertificate& certificate,
+                    Ending& ending, RunStatistics& resolve)
 {
     SetUp(t, P, m, n);
     ClearEqualityColumns(certificate, n);
@@ -225,7 +223,8 @@ int SolveProvenly(const TProblem& P, int m, int n, TSolutions& S, int& NSol, Tab
     statistics.resolveExchangeSteps += resolve.TotalExchangeSteps();
     NSol = ending.NSol;
     if (verdict == BasisVerdict::Proven) {
-        statistics.resolveProof = statistics.repairRounds == 0 ? ResolveProof::FloatingPoint : ResolveProof::AfterRepair;
+        statistics.resolveProof =
+            statistics.repairRounds == 0 ? ResolveProof::FloatingPoint : ResolveProof::AfterRepair;
         return RecordProvenOutcome(P, t, certificate, ending, std::move(proof), S, NSol, statistics);
     }
     // The proven method from the last basis proven; then the exact method

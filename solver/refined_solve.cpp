@@ -54,15 +54,15 @@ struct Refinement {
     const VerifiedInverse& inverse;
     bool transposed;
     int m;
-    Dyadic residual[ProofSize];     // w - S (sum of terms), exactly
+    Dyadic residual[ProofSize]; // w - S (sum of terms), exactly
     // The terms' exact sum, approximately: where the terms cancel (a
     // correction undoing most of the first term), their rounded running sum
     // would keep the rounding error of the large ones, orders of magnitude
     // above the value, which then looks settled long before it is.
     ProofVector sum;
-    ProofVector lastCorrection;     // |last correction|
-    ProofVector earlierCorrection;  // |the one before it|
-    bool zero[ProofSize];           // components that are 0 exactly
+    ProofVector lastCorrection;    // |last correction|
+    ProofVector earlierCorrection; // |the one before it|
+    bool zero[ProofSize];          // components that are 0 exactly
 
     Extended Approximate(int i, int j) const { return transposed ? inverse.R[j][i] : inverse.R[i][j]; }
     void ApplyInverse(const ProofVector& x, ProofVector& out) const
@@ -110,10 +110,7 @@ struct Refinement {
     }
 
     // A correction negligible next to the value it corrects (false for NaN).
-    bool Settles(int i, Extended correction) const
-    {
-        return std::fabs(correction) <= Negligible * std::fabs(sum[i]);
-    }
+    bool Settles(int i, Extended correction) const { return std::fabs(correction) <= Negligible * std::fabs(sum[i]); }
 
     // Records each component's correction; true when one that does not yet
     // settle its value is smaller than the larger of the last two.

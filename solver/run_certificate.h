@@ -11,8 +11,8 @@ namespace pivora {
 // A basis by labels: +j for xj, -i for the slack of constraint i, 0 for the
 // slack of an equality that has left the basis.
 struct BasisLabels {
-    int rowLabel[MaxConstraints];   // basic variable of tableau row i, i = 0..m-1
-    int columnLabel[MaxVariables];  // non-basic variable of tableau column j, j = 0..n-1
+    int rowLabel[MaxConstraints];  // basic variable of tableau row i, i = 0..m-1
+    int columnLabel[MaxVariables]; // non-basic variable of tableau column j, j = 0..n-1
 };
 
 struct RunCertificate {

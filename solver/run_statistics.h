@@ -69,8 +69,7 @@ struct RunStatistics {
 
     int TotalExchangeSteps() const
     {
-        return exchangeSteps[EqualityPhase] + exchangeSteps[Phase1] + exchangeSteps[Phase2] +
-               exchangeSteps[Walk];
+        return exchangeSteps[EqualityPhase] + exchangeSteps[Phase1] + exchangeSteps[Phase2] + exchangeSteps[Walk];
     }
 };
 

@@ -25,8 +25,8 @@ constexpr Extended GuardedTolerance = 1e-15L;
 // The largest-coefficient rule on tableau t; the certificate records how it
 // ended. Returns the number of columns of S written, a dropped repeat
 // included.
-int RunLargestCoefficientRule(const TProblem& P, int m, int n, TSolutions& S, int& NSol,
-                              RunStatistics& statistics, int backstopSteps, Tableau& t, RunCertificate& certificate)
+int RunLargestCoefficientRule(const TProblem& P, int m, int n, TSolutions& S, int& NSol, RunStatistics& statistics,
+                              int backstopSteps, Tableau& t, RunCertificate& certificate)
 {
     const int sigma = SetUp(t, P, m, n);
     ClearEqualityColumns(certificate, n);
@@ -66,8 +66,8 @@ void CopyColumns(const TSolutions& from, TSolutions& to, int quantities, int col
 // solution or unbounded that the re-solve confirms stands, and S stays
 // untouched: the check could not confirm it from the rule's tableau, whose
 // rounding had blurred the proof but not changed the verdict.
-void ResolveAndReplace(const TProblem& P, int m, int n, TSolutions& S, int& NSol, RunStatistics& statistics,
-                       Tableau& t, RunCertificate& certificate)
+void ResolveAndReplace(const TProblem& P, int m, int n, TSolutions& S, int& NSol, RunStatistics& statistics, Tableau& t,
+                       RunCertificate& certificate)
 {
     TSolutions fresh;
     int freshNSol = 0;

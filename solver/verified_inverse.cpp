@@ -161,8 +161,8 @@ void Magnitudes(const ProofMatrix& lower, const ProofMatrix& upper, int m, Proof
 // spread = |C| w (C = the magnitude matrix, or its transpose) and the norm
 // max spread_i / w_i, rounded up; inf for a weight that is not positive and
 // finite, and NaN kept, so that the norm fails its test.
-[[gnu::noinline]] Extended WeightedNorm(const ProofMatrix& magnitude, int m, bool transposed,
-                                        const ProofVector& weight, ProofVector& spread)
+[[gnu::noinline]] Extended WeightedNorm(const ProofMatrix& magnitude, int m, bool transposed, const ProofVector& weight,
+                                        ProofVector& spread)
 {
     for (int i = 0; i < m; ++i) {
         if (!(weight[i] > 0 && weight[i] <= LDBL_MAX)) {

@@ -13,16 +13,17 @@ namespace {
 // bar offers closing only: minimising or maximising a message makes no sense.
 void ShowError(const char* what)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Pivora"),
-                    QString::fromStdString(MessageWithFullStop(what)), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Pivora"), QString::fromStdString(MessageWithFullStop(what)),
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.exec();
 }
 
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

@@ -17,7 +17,6 @@ namespace pivora {
 
 // ---------------------------------------------------------------- CellEditor
 
-
 CellEditor::CellEditor(CellGrid& grid, QWidget* parent) : QLineEdit(parent), grid_(grid)
 {
     setFrame(false);
@@ -236,9 +235,9 @@ void CellGrid::showEditorFocus(bool focused)
     const QColor highlight = colours.color(QPalette::Highlight);
     if (focused) {
         const QColor base = colours.color(QPalette::Base);
-        colours.setColor(QPalette::Base, QColor((highlight.red() + 3 * base.red()) / 4,
-                                                (highlight.green() + 3 * base.green()) / 4,
-                                                (highlight.blue() + 3 * base.blue()) / 4));
+        colours.setColor(QPalette::Base,
+                         QColor((highlight.red() + 3 * base.red()) / 4, (highlight.green() + 3 * base.green()) / 4,
+                                (highlight.blue() + 3 * base.blue()) / 4));
     } else {
         colours.setColor(QPalette::Base, highlight);
         colours.setColor(QPalette::Text, colours.color(QPalette::HighlightedText));
@@ -251,13 +250,26 @@ void CellGrid::moveByKey(int key)
     int col = currentColumn_;
     int row = currentRow_;
     switch (key) {
-    case Qt::Key_Up: --row; break;
-    case Qt::Key_Down: ++row; break;
-    case Qt::Key_PageUp: row -= fullyVisibleRows(); break;
-    case Qt::Key_PageDown: row += fullyVisibleRows(); break;
-    case Qt::Key_Left: --col; break;
-    case Qt::Key_Right: ++col; break;
-    default: return;
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    case Qt::Key_PageUp:
+        row -= fullyVisibleRows();
+        break;
+    case Qt::Key_PageDown:
+        row += fullyVisibleRows();
+        break;
+    case Qt::Key_Left:
+        --col;
+        break;
+    case Qt::Key_Right:
+        ++col;
+        break;
+    default:
+        return;
     }
     moveCurrentCell(col, row);
 }

@@ -9,8 +9,8 @@
 #include "core/cell_table.h"
 
 #include <QAbstractScrollArea>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QString>
 
 #include <functional>

@@ -19,8 +19,8 @@ bool EditsText(const QKeyEvent& event)
     default:
         break;
     }
-    if (event.matches(QKeySequence::Cut) || event.matches(QKeySequence::Paste) ||
-        event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo))
+    if (event.matches(QKeySequence::Cut) || event.matches(QKeySequence::Paste) || event.matches(QKeySequence::Undo) ||
+        event.matches(QKeySequence::Redo))
         return true;
     const QString text = event.text();
     return !text.isEmpty() && text.at(0).isPrint();

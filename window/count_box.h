@@ -25,7 +25,7 @@ protected:
 private:
     void stepTo(int value);
 
-    int reached_ = 1;  // the value the last step reached
+    int reached_ = 1; // the value the last step reached
 };
 
 } // namespace pivora

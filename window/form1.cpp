@@ -1,13 +1,13 @@
 #include "window/form1.h"
 
+#include "core/edition_texts.h"
+#include "core/grid_layout.h"
+#include "core/solve_command.h"
 #include "window/cell_grid.h"
 #include "window/count_box.h"
 #include "window/digits_box.h"
 #include "window/edition_icon.h"
-#include "core/edition_texts.h"
-#include "core/grid_layout.h"
 #include "window/report_area.h"
-#include "core/solve_command.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,9 +48,15 @@ QFont FontOf(Face face, int pixels, int style = Regular)
 {
     QFont font;
     switch (face) {
-    case Face::Arial: font.setFamilies({"Arial", "Liberation Sans"}); break;
-    case Face::MsSansSerif: font.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}); break;
-    case Face::Tahoma: font.setFamilies({"Tahoma", "DejaVu Sans"}); break;
+    case Face::Arial:
+        font.setFamilies({"Arial", "Liberation Sans"});
+        break;
+    case Face::MsSansSerif:
+        font.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
+        break;
+    case Face::Tahoma:
+        font.setFamilies({"Tahoma", "DejaVu Sans"});
+        break;
     }
     font.setPixelSize(ShownHeight(face, pixels));
     font.setBold(style & Bold);
@@ -103,10 +109,7 @@ public:
     bool maximumSelected() const override { return form_.Maximum->isChecked(); }
     bool detailsTicked() const override { return form_.Details->isChecked(); }
 
-    std::string cell(Grid grid, int col, int row) const override
-    {
-        return gridOf(grid).cells().cell(col, row);
-    }
+    std::string cell(Grid grid, int col, int row) const override { return gridOf(grid).cells().cell(col, row); }
     void setCell(Grid grid, int col, int row, const std::string& text) override
     {
         gridOf(grid).setCell(col, row, QString::fromStdString(text));
@@ -139,7 +142,7 @@ private:
     }
 
     TForm1& form_;
-    QStringList pending_;  // appended lines not yet shown
+    QStringList pending_; // appended lines not yet shown
 };
 
 // Both grids' cell tables as a double-click found them.
@@ -152,8 +155,9 @@ struct TForm1::ClearedInput {
 
 // The window cannot be resized, so it asks for no maximise button.
 TForm1::TForm1(Edition edition, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       edition_(edition)
 {
     setWindowTitle(Text(TextsOf(edition_).title));
@@ -238,7 +242,7 @@ void TForm1::setFonts()
         control->setFont(FontOf(Face::MsSansSerif, 11, Bold));
     NVars->setFont(FontOf(Face::MsSansSerif, 11));
     NCons->setFont(FontOf(Face::MsSansSerif, 11));
-    Opt->setFont(FontOf(Face::MsSansSerif, 11, Bold));  // the radio buttons inside take it too
+    Opt->setFont(FontOf(Face::MsSansSerif, 11, Bold)); // the radio buttons inside take it too
     Solve->setFont(FontOf(Face::Tahoma, 13, Bold));
     Sol->setFont(FontOf(Face::Arial, 12));
     Details->setFont(FontOf(Face::MsSansSerif, 11, Bold));

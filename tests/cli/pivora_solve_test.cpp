@@ -66,18 +66,23 @@ Result Solve(const std::string& arguments, const std::string& standardInput = ""
     const fs::path out = Scratch() / "out.txt";
     const fs::path err = Scratch() / "err.txt";
     std::string command = std::string(PIVORA_SOLVE) + " " + arguments + " >" + out.string() + " 2>" + err.string();
-    if (!standardInput.empty()) command += " <" + standardInput;
+    if (!standardInput.empty())
+        command += " <" + standardInput;
     const int status = std::system(command.c_str());
     return {WEXITSTATUS(status), ReadText(out), ReadText(err)};
 }
 
-std::string DataFile(const std::string& name) { return Data + "/" + name; }
+std::string DataFile(const std::string& name)
+{
+    return Data + "/" + name;
+}
 
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
     std::stringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -92,12 +97,15 @@ long double JsonValue(const std::string& json, const std::string& key)
 struct PublishedCase {
     const char* file;
     const char* options;
-    const char* optimumLine;  // the report's, 10 digits
+    const char* optimumLine; // the report's, 10 digits
     long double published;
-    long double tolerance;    // relative, as far as the published figure goes
+    long double tolerance; // relative, as far as the published figure goes
 };
 
-void PrintTo(const PublishedCase& c, std::ostream* os) { *os << c.file; }
+void PrintTo(const PublishedCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
 
 class PublishedOptima : public testing::TestWithParam<PublishedCase> {};
 
@@ -230,10 +238,12 @@ TEST(PivoraSolve, FixedMpsIsTheFallback)
 std::string SquareModel(int rows, bool freeColumns)
 {
     std::string text = "Maximize\n obj: x1\nSubject To\n";
-    for (int i = 1; i <= rows; ++i) text += " c" + std::to_string(i) + ": x" + std::to_string(i) + " <= 1\n";
+    for (int i = 1; i <= rows; ++i)
+        text += " c" + std::to_string(i) + ": x" + std::to_string(i) + " <= 1\n";
     if (freeColumns) {
         text += "Bounds\n";
-        for (int i = 1; i <= rows; ++i) text += " x" + std::to_string(i) + " free\n";
+        for (int i = 1; i <= rows; ++i)
+            text += " x" + std::to_string(i) + " free\n";
     }
     return text + "End\n";
 }
@@ -241,12 +251,15 @@ std::string SquareModel(int rows, bool freeColumns)
 struct RefusalCase {
     const char* name;
     const char* options;
-    std::string file;     // a data file, or one the test writes
-    std::string content;  // empty: use the data file as it is
-    const char* error;    // a part of the message on standard error
+    std::string file;    // a data file, or one the test writes
+    std::string content; // empty: use the data file as it is
+    const char* error;   // a part of the message on standard error
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Refusals : public testing::TestWithParam<RefusalCase> {};
 
@@ -271,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "qp.mps:10: quadratic terms"},
         RefusalCase{"QuadraticTerm", "", "qp.lp", "Minimize\n obj: x + [ x ^ 2 ] / 2\nSubject To\n c: x >= 1\nEnd\n",
                     "qp.lp:2: quadratic terms"},
-        RefusalCase{"SyntaxErrorWithItsLine", "", "syntax.mps", "NAME S\nROWS\n N obj\n Q c1\nENDATA\n", "syntax.mps:4:"},
+        RefusalCase{"SyntaxErrorWithItsLine", "", "syntax.mps", "NAME S\nROWS\n N obj\n Q c1\nENDATA\n",
+                    "syntax.mps:4:"},
         RefusalCase{"TooManyConstraints", "", "rows.lp", SquareModel(51, false),
                     "51 constraints after conversion, 1 over the limit"},
         RefusalCase{"TooManyVariables", "", "free.lp", SquareModel(26, true),
@@ -325,12 +339,13 @@ TEST(ExactArithmetic, NearestExtendedRoundsToEven)
         {mpq_class(1, 3), 1.0L / 3.0L},
         {mpq_class(-2, 3), -2.0L / 3.0L},
         {mpq_class(1, 10), 0.1L},
-        {mpq_class(two64 + 1), ld64},          // a tie: to the even 2^64
-        {mpq_class(two64 + 3), ld64 + 4.0L},   // a tie: to the even 2^64 + 4
+        {mpq_class(two64 + 1), ld64},        // a tie: to the even 2^64
+        {mpq_class(two64 + 3), ld64 + 4.0L}, // a tie: to the even 2^64 + 4
         {mpq_class(two64 + 1, 3), std::ldexp(1.0L, 64) / 3.0L},
         {mpq_class(0), 0.0L},
     };
-    for (const Case& c : cases) EXPECT_EQ(NearestExtended(c.q), c.nearest) << c.q.get_str();
+    for (const Case& c : cases)
+        EXPECT_EQ(NearestExtended(c.q), c.nearest) << c.q.get_str();
 }
 
 } // namespace

@@ -23,13 +23,13 @@ TEST(CellBlock, SplitsIntoRowsOfFields)
         CellBlock block;
     } cases[] = {
         {"1\t2\t3\n4\t5\t6\n", {{"1", "2", "3"}, {"4", "5", "6"}}},
-        {"1\t2\t3\r\n4\t5\t6", {{"1", "2", "3"}, {"4", "5", "6"}}},  // no final line break
+        {"1\t2\t3\r\n4\t5\t6", {{"1", "2", "3"}, {"4", "5", "6"}}}, // no final line break
         {"1\r2\r", {{"1"}, {"2"}}},
         {"7\n", {{"7"}}},
-        {"\t<=\t\n", {{"", "<=", ""}}},       // empty fields stay fields
-        {"1\n\n2\n", {{"1"}, {""}, {"2"}}},    // an empty line is an empty row
-        {"1\n2\n\n", {{"1"}, {"2"}, {""}}},    // only the very last line break ends nothing
-        {" 1 \t x ", {{" 1 ", " x "}}},        // blanks are kept
+        {"\t<=\t\n", {{"", "<=", ""}}},     // empty fields stay fields
+        {"1\n\n2\n", {{"1"}, {""}, {"2"}}}, // an empty line is an empty row
+        {"1\n2\n\n", {{"1"}, {"2"}, {""}}}, // only the very last line break ends nothing
+        {" 1 \t x ", {{" 1 ", " x "}}},     // blanks are kept
     };
     for (const auto& c : cases)
         EXPECT_EQ(SplitCellBlock(c.text), c.block) << c.text;
@@ -42,7 +42,7 @@ TEST(CellBlock, PastesWhatFallsInsideTheShownCells)
         const char* name;
         CellBlock block;
         bool whole;
-        std::vector<std::tuple<int, int, const char*>> cells;  // every data cell written afterwards
+        std::vector<std::tuple<int, int, const char*>> cells; // every data cell written afterwards
     } cases[] = {
         {"fits", {{"a", "b"}, {"c", "d"}}, true, {{2, 2, "a"}, {3, 2, "b"}, {2, 3, "c"}, {3, 3, "d"}}},
         {"toTheLastColumn", {{"a", "b", "c"}}, true, {{2, 2, "a"}, {3, 2, "b"}, {4, 2, "c"}}},

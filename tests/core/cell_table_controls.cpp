@@ -14,7 +14,8 @@ void CellTableControls::setCell(Grid grid, int col, int row, const std::string& 
 
 void CellTableControls::deleteFirstReportLine()
 {
-    if (!Sol.empty()) Sol.erase(Sol.begin());
+    if (!Sol.empty())
+        Sol.erase(Sol.begin());
 }
 
 } // namespace pivora

@@ -21,8 +21,8 @@ public:
     bool Details = true;
     CellTable NB;
     CellTable ZF;
-    std::vector<std::string> Sol;  // the report area, one entry per line
-    bool solFocused = false;       // set when the report area takes the focus
+    std::vector<std::string> Sol; // the report area, one entry per line
+    bool solFocused = false;      // set when the report area takes the focus
 
     int variables() const override { return NVars; }
     int constraints() const override { return NCons; }

@@ -18,9 +18,9 @@ TEST(ErrorMessage, FullStopIsAppendedOnlyAfterCharactersAboveIt)
         {"Stop!", "Stop!"},
         {"(see above)", "(see above)"},
         {"1 - 2 -", "1 - 2 -"},
-        {"Zero/", "Zero/."},     // "/" sorts just above "."
+        {"Zero/", "Zero/."}, // "/" sorts just above "."
         {"Why?", "Why?."},
-        {"Größe", "Größe."},     // a character beyond ASCII sorts above "."
+        {"Größe", "Größe."}, // a character beyond ASCII sorts above "."
         {"", ""},
     };
     for (const Case& c : cases)

@@ -10,7 +10,7 @@
 namespace pivora {
 namespace {
 
-using Row = std::vector<std::string>;  // columns 1, 2, ... of one row
+using Row = std::vector<std::string>; // columns 1, 2, ... of one row
 
 void WriteRow(CellTable& table, int row, const Row& texts)
 {
@@ -41,12 +41,12 @@ TEST(GridLayout, OneVariableFewerAndBackRestoresTheRow)
     }
     nb.setCell(3, 0, "header");
 
-    RotateLastColumnsLeft(nb, 6);  // n = 3 shows columns 0..5
+    RotateLastColumnsLeft(nb, 6); // n = 3 shows columns 0..5
     for (int row : {1, 50})
         EXPECT_EQ(ReadRow(nb, row, 6), (Row{"2", "5", "<=", "10", "7", ""})) << "row " << row;
-    EXPECT_EQ(nb.cell(3, 0), "header");  // row 0 never moves
+    EXPECT_EQ(nb.cell(3, 0), "header"); // row 0 never moves
 
-    RotateLastColumnsRight(nb, 6);  // n = 3 shows columns 0..5 again
+    RotateLastColumnsRight(nb, 6); // n = 3 shows columns 0..5 again
     for (int row : {1, 50})
         EXPECT_EQ(ReadRow(nb, row, 6), (Row{"2", "5", "7", "<=", "10", ""})) << "row " << row;
 }
@@ -55,7 +55,7 @@ TEST(GridLayout, OneVariableMoreWithNothingKeptBringsAnEmptyColumn)
 {
     CellTable nb;
     WriteRow(nb, 2, {"1", "2", ">=", "4"});
-    RotateLastColumnsRight(nb, 6);  // n from 2 to 3
+    RotateLastColumnsRight(nb, 6); // n from 2 to 3
     EXPECT_EQ(ReadRow(nb, 2, 6), (Row{"1", "2", "", ">=", "4", ""}));
 }
 
@@ -121,7 +121,7 @@ struct HeaderCase {
     int m;
     int col;
     int row;
-    std::string constraintText;  // NB
+    std::string constraintText; // NB
 };
 
 class ConstraintHeaders : public ::testing::TestWithParam<HeaderCase> {};
@@ -134,20 +134,19 @@ TEST_P(ConstraintHeaders, AreWrittenWithTheirIndex)
     EXPECT_EQ(nb.cell(c.col, c.row), c.constraintText);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GridLayout, ConstraintHeaders,
-    ::testing::Values(HeaderCase{Edition::German, 2, 2, 0, 0, "        A"},
-                      HeaderCase{Edition::English, 2, 2, 1, 0, "       x1"},
-                      HeaderCase{Edition::German, 2, 2, 3, 0, " <=   >=    ="},
-                      HeaderCase{Edition::German, 2, 2, 4, 0, "        b"},
-                      HeaderCase{Edition::German, 2, 2, 0, 2, "     NB 2"},
-                      HeaderCase{Edition::English, 2, 3, 0, 3, "  Constr. 3"},
-                      HeaderCase{Edition::German, 12, 12, 10, 0, "       x10"},
-                      HeaderCase{Edition::German, 12, 12, 0, 12, "     NB 12"},
-                      HeaderCase{Edition::English, 12, 2, 13, 0, " <=   >=    ="},
-                      HeaderCase{Edition::English, 12, 2, 14, 0, "        b"},
-                      HeaderCase{Edition::English, 50, 50, 52, 0, "        b"},
-                      HeaderCase{Edition::English, 50, 50, 0, 50, "  Constr. 50"}));
+INSTANTIATE_TEST_SUITE_P(GridLayout, ConstraintHeaders,
+                         ::testing::Values(HeaderCase{Edition::German, 2, 2, 0, 0, "        A"},
+                                           HeaderCase{Edition::English, 2, 2, 1, 0, "       x1"},
+                                           HeaderCase{Edition::German, 2, 2, 3, 0, " <=   >=    ="},
+                                           HeaderCase{Edition::German, 2, 2, 4, 0, "        b"},
+                                           HeaderCase{Edition::German, 2, 2, 0, 2, "     NB 2"},
+                                           HeaderCase{Edition::English, 2, 3, 0, 3, "  Constr. 3"},
+                                           HeaderCase{Edition::German, 12, 12, 10, 0, "       x10"},
+                                           HeaderCase{Edition::German, 12, 12, 0, 12, "     NB 12"},
+                                           HeaderCase{Edition::English, 12, 2, 13, 0, " <=   >=    ="},
+                                           HeaderCase{Edition::English, 12, 2, 14, 0, "        b"},
+                                           HeaderCase{Edition::English, 50, 50, 52, 0, "        b"},
+                                           HeaderCase{Edition::English, 50, 50, 0, 50, "  Constr. 50"}));
 
 TEST(GridLayout, ObjectiveHeadersInBothEditions)
 {

@@ -23,7 +23,8 @@ using test::PowerOf;
 
 using Limits = std::numeric_limits<Extended>;
 
-TEST(FormatNumber, WorkedExamples) {
+TEST(FormatNumber, WorkedExamples)
+{
     const Extended third = 1.0L / 3;
     struct Case {
         Extended v;
@@ -81,7 +82,8 @@ TEST(FormatNumber, WorkedExamples) {
     }
 }
 
-TEST(FormatNumber, EdgesOfRangeNotationAndDigitCount) {
+TEST(FormatNumber, EdgesOfRangeNotationAndDigitCount)
+{
     const Extended third = 1.0L / 3;
     struct Case {
         Extended v;
@@ -114,7 +116,8 @@ TEST(FormatNumber, EdgesOfRangeNotationAndDigitCount) {
     }
 }
 
-TEST(FormatNumber, WritesTheSeparatorItIsGiven) {
+TEST(FormatNumber, WritesTheSeparatorItIsGiven)
+{
     EXPECT_EQ(FormatNumber(-2.5L, 10, ','), "-2,5");
     EXPECT_EQ(FormatNumber(0.0001L, 10, ','), "0,0001");
     EXPECT_EQ(FormatNumber(1.5e-9L, 10, ','), "1,5E-09");
@@ -123,9 +126,12 @@ TEST(FormatNumber, WritesTheSeparatorItIsGiven) {
 }
 
 // 10^j as FormatNumber writes it with p = 10.
-std::string PowerOfTenText(int j) {
-    if (j >= 0 && j < 10) return std::string("1").append(j, '0');
-    if (j < 0 && j >= -4) return std::string("0.").append(-j - 1, '0').append("1");
+std::string PowerOfTenText(int j)
+{
+    if (j >= 0 && j < 10)
+        return std::string("1").append(j, '0');
+    if (j < 0 && j >= -4)
+        return std::string("0.").append(-j - 1, '0').append("1");
     const std::string digits = mpz_class(std::abs(j)).get_str();
     return std::string("1E").append(j < 0 ? "-" : "").append(digits.size() < 2 ? "0" : "").append(digits);
 }
@@ -133,12 +139,14 @@ std::string PowerOfTenText(int j) {
 // Values within a few units of every power of ten in the normal range: the
 // 18-digit intermediate must have exactly 18 digits however the first
 // estimate of the exponent falls, and carries must reach the exponent.
-TEST(FormatNumber, EveryPowerOfTenAndItsNeighbours) {
+TEST(FormatNumber, EveryPowerOfTenAndItsNeighbours)
+{
     int failures = 0;
     for (int j = -4931; j <= 4932 && failures < 10; ++j) {
         const Extended power = ParseNumber("1e" + mpz_class(j).get_str(), '.');
         Extended v = power;
-        for (int step = 0; step < 3; ++step) v = std::nextafter(v, 0.0L);
+        for (int step = 0; step < 3; ++step)
+            v = std::nextafter(v, 0.0L);
         for (int step = 0; step < 7; ++step, v = std::nextafter(v, Limits::infinity())) {
             const std::string text = FormatNumber(v, 10, '.');
             if (text != PowerOfTenText(j)) {
@@ -157,7 +165,8 @@ struct ExpectedForm {
 // |v| rounded half away from zero to p significant digits, by exact integer
 // arithmetic; nothing when |v| lies so near a tie that an 18-digit
 // intermediate a few units off could fall on the other side of it.
-std::optional<ExpectedForm> RoundedExactly(Extended v, int p) {
+std::optional<ExpectedForm> RoundedExactly(Extended v, int p)
+{
     const test::Fields f = test::FieldsOf(v);
     const int binaryExponent = f.biasedExponent - 16383 - 63;
     int E = static_cast<int>(std::floor((binaryExponent + 63) * 0.30102999566398120)) + 1;
@@ -187,8 +196,10 @@ std::optional<ExpectedForm> RoundedExactly(Extended v, int p) {
         }
         // Too near a tie: |remainder / denominator - 1/2| < 100 x 10^(p - 18).
         const mpz_class offTie = abs(2 * remainder - denominator) * PowerOf(10, 18 - p);
-        if (offTie < 200 * denominator) return std::nullopt;
-        if (2 * remainder > denominator) ++whole;
+        if (offTie < 200 * denominator)
+            return std::nullopt;
+        if (2 * remainder > denominator)
+            ++whole;
         if (whole == PowerOf(10, p)) {
             whole = PowerOf(10, p - 1);
             ++E;
@@ -199,7 +210,8 @@ std::optional<ExpectedForm> RoundedExactly(Extended v, int p) {
     }
 }
 
-TEST(ToDecimalForm, AgreesWithExactRoundingAwayFromTies) {
+TEST(ToDecimalForm, AgreesWithExactRoundingAwayFromTies)
+{
     std::mt19937_64 random(0xD161);
     int failures = 0;
     int compared = 0;
@@ -208,10 +220,12 @@ TEST(ToDecimalForm, AgreesWithExactRoundingAwayFromTies) {
         const Extended unit = 1;
         Extended v = std::ldexp(unit + std::ldexp(static_cast<Extended>(random() >> 1), -63),
                                 static_cast<int>(random() % 32766) - 16382);
-        if (random() % 2 == 0) v = -v;
+        if (random() % 2 == 0)
+            v = -v;
         const int p = 2 + static_cast<int>(random() % 14);
         const std::optional<ExpectedForm> expected = RoundedExactly(v, p);
-        if (!expected) continue;
+        if (!expected)
+            continue;
         ++compared;
         const DecimalForm form = ToDecimalForm(v, p);
         const std::string digits(form.Digits.data(), form.DigitCount);
@@ -224,14 +238,23 @@ TEST(ToDecimalForm, AgreesWithExactRoundingAwayFromTies) {
     EXPECT_GT(compared, 19000);
 }
 
-TEST(FormatWholeNumber, WritesPlainDigits) {
+TEST(FormatWholeNumber, WritesPlainDigits)
+{
     struct Case {
         int n;
         const char* text;
     };
     const Case cases[] = {
-        {1, "1"}, {9, "9"}, {10, "10"}, {12, "12"}, {50, "50"}, {0, "0"}, {-7, "-7"},
-        {1000000, "1000000"}, {INT_MAX, "2147483647"}, {INT_MIN, "-2147483648"},
+        {1, "1"},
+        {9, "9"},
+        {10, "10"},
+        {12, "12"},
+        {50, "50"},
+        {0, "0"},
+        {-7, "-7"},
+        {1000000, "1000000"},
+        {INT_MAX, "2147483647"},
+        {INT_MIN, "-2147483648"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FormatWholeNumber(c.n), c.text);

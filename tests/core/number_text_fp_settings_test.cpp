@@ -33,16 +33,21 @@ constexpr fpu_control_t AllMasked = 0x003F;
 // The program's standing settings: overflow, division by zero and invalid operations trap.
 constexpr fpu_control_t Standing = _FPU_EXTENDED | _FPU_RC_NEAREST | _FPU_MASK_DM | _FPU_MASK_UM | _FPU_MASK_PM;
 
-fpu_control_t ControlWord() {
+fpu_control_t ControlWord()
+{
     fpu_control_t word = 0;
     _FPU_GETCW(word);
     return word & ControlBits;
 }
 
-void SetControlWord(fpu_control_t word) { _FPU_SETCW(word); }
+void SetControlWord(fpu_control_t word)
+{
+    _FPU_SETCW(word);
+}
 
 // The six exception flags of the x87 status word (low byte) and of MXCSR (high byte).
-unsigned StatusFlags() {
+unsigned StatusFlags()
+{
     unsigned short x87Status = 0;
     asm volatile("fnstsw %0" : "=m"(x87Status));
     return (x87Status & 0x3Fu) | ((_mm_getcsr() & 0x3Fu) << 8);
@@ -51,21 +56,23 @@ unsigned StatusFlags() {
 // Every exception flag of both units, by operations that raise them: FE_ALL_EXCEPT
 // leaves out the denormal-operand flag, and feraiseexcept picks one unit per flag.
 template <typename Real>
-void RaiseEveryFlagOf() {
+void RaiseEveryFlagOf()
+{
     using Limits = std::numeric_limits<Real>;
     volatile Real zero = 0, huge = Limits::max(), tiny = Limits::min(), denormal = Limits::denorm_min();
     volatile Real result;
-    result = zero / zero;      // invalid
-    result = huge / zero;      // division by zero
-    result = huge * huge;      // overflow, inexact
-    result = tiny / 3;         // underflow, inexact
-    result = denormal * 2;     // denormal operand
+    result = zero / zero;  // invalid
+    result = huge / zero;  // division by zero
+    result = huge * huge;  // overflow, inexact
+    result = tiny / 3;     // underflow, inexact
+    result = denormal * 2; // denormal operand
     (void)result;
 }
 
-void RaiseEveryFlag() {
-    RaiseEveryFlagOf<Extended>();  // x87
-    RaiseEveryFlagOf<double>();    // SSE
+void RaiseEveryFlag()
+{
+    RaiseEveryFlagOf<Extended>(); // x87
+    RaiseEveryFlagOf<double>();   // SSE
 }
 
 class NumberTextFpSettings : public testing::Test {
@@ -73,7 +80,8 @@ protected:
     void SetUp() override { std::fesetenv(FE_DFL_ENV); }
     void TearDown() override { std::fesetenv(FE_DFL_ENV); }
 
-    static std::array<Extended, Texts.size()> ParseAll() {
+    static std::array<Extended, Texts.size()> ParseAll()
+    {
         std::array<Extended, Texts.size()> values{};
         for (std::size_t i = 0; i < Texts.size(); ++i) {
             values[i] = ParseNumber(Texts[i], '.');
@@ -82,7 +90,8 @@ protected:
     }
 };
 
-TEST_F(NumberTextFpSettings, NoStatusFlagGoesInOrComesOut) {
+TEST_F(NumberTextFpSettings, NoStatusFlagGoesInOrComesOut)
+{
     const auto clean = ParseAll();
     EXPECT_EQ(StatusFlags(), 0u);
     EXPECT_EQ(Bits(clean[0]), Bits(InvalidNumber));
@@ -96,7 +105,8 @@ TEST_F(NumberTextFpSettings, NoStatusFlagGoesInOrComesOut) {
     }
 }
 
-TEST_F(NumberTextFpSettings, CallerSettingsAreKeptAndNotUsed) {
+TEST_F(NumberTextFpSettings, CallerSettingsAreKeptAndNotUsed)
+{
     const auto reference = ParseAll();
     struct Settings {
         const char* name;
@@ -129,11 +139,13 @@ TEST_F(NumberTextFpSettings, CallerSettingsAreKeptAndNotUsed) {
     }
 }
 
-TEST_F(NumberTextFpSettings, FormatNumberTrapsOnNothingUnderStandingSettings) {
+TEST_F(NumberTextFpSettings, FormatNumberTrapsOnNothingUnderStandingSettings)
+{
     using Limits = std::numeric_limits<Extended>;
     const std::array<Extended, 11> values = {
-        Limits::max(), -Limits::max(), Limits::min(), Limits::denorm_min(), -0.0L, Limits::infinity(),
-        -Limits::infinity(), Limits::quiet_NaN(), Limits::signaling_NaN(), InvalidNumber, 1.0L / 3,
+        Limits::max(),      -Limits::max(),      Limits::min(),       Limits::denorm_min(),    -0.0L,
+        Limits::infinity(), -Limits::infinity(), Limits::quiet_NaN(), Limits::signaling_NaN(), InvalidNumber,
+        1.0L / 3,
     };
     std::array<std::string, values.size()> texts;
     SetControlWord(Standing);

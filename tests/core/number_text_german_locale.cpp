@@ -16,7 +16,8 @@ namespace {
 
 class GermanLocale : public testing::Environment {
 public:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
             << "locale de_DE.UTF-8 missing: scripts/install-deps.sh generates it";
         std::locale::global(std::locale("de_DE.UTF-8"));
@@ -25,14 +26,16 @@ public:
 
 testing::Environment* const germanLocale = testing::AddGlobalTestEnvironment(new GermanLocale);
 
-TEST(NumberTextLocale, GermanLocaleIsInForce) {
+TEST(NumberTextLocale, GermanLocaleIsInForce)
+{
     EXPECT_STREQ(std::localeconv()->decimal_point, ",");
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%.1f", 2.5);
     EXPECT_STREQ(buffer, "2,5");
 }
 
-TEST(NumberTextLocale, OnlyThePointSeparatesDecimals) {
+TEST(NumberTextLocale, OnlyThePointSeparatesDecimals)
+{
     EXPECT_EQ(test::Bits(ParseNumber("2.5", '.')), test::Bits(2.5L));
     EXPECT_EQ(test::Bits(ParseNumber("2,5", '.')), test::Bits(InvalidNumber));
     EXPECT_EQ(test::Bits(ParseNumber("1.234,5", '.')), test::Bits(InvalidNumber));

@@ -25,15 +25,20 @@ using test::UlpsFrom;
 
 constexpr Extended Infinity = std::numeric_limits<Extended>::infinity();
 
-Extended Parse(std::string_view text) { return ParseNumber(text, '.'); }
+Extended Parse(std::string_view text)
+{
+    return ParseNumber(text, '.');
+}
 
 template <typename Integer>
-std::string DigitsOf(Integer n) {
+std::string DigitsOf(Integer n)
+{
     char buffer[24];
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr);
 }
 
-TEST(InvalidNumber, IsOneUnitBelowTheExtendedNearestTo1Point7E308) {
+TEST(InvalidNumber, IsOneUnitBelowTheExtendedNearestTo1Point7E308)
+{
     const test::Fields fields = FieldsOf(InvalidNumber);
     EXPECT_FALSE(fields.negative);
     EXPECT_EQ(fields.biasedExponent, 0x43FE);
@@ -43,45 +48,87 @@ TEST(InvalidNumber, IsOneUnitBelowTheExtendedNearestTo1Point7E308) {
     EXPECT_TRUE(IsNearest(std::nextafter(InvalidNumber, Infinity), exact));
 }
 
-TEST(ParseNumber, WorkedExamples) {
+TEST(ParseNumber, WorkedExamples)
+{
     const Extended invalid = InvalidNumber;
     struct Case {
         std::string_view text;
         Extended expected;
     };
     const Case cases[] = {
-        {"5", 5}, {"+5", 5}, {"005", 5}, {"5.", 5}, {"5.000", 5}, {"  5  ", 5},
-        {".5", 0.5L}, {"0.5", 0.5L}, {"5e-1", 0.5L}, {"50E-2", 0.5L},
+        {"5", 5},
+        {"+5", 5},
+        {"005", 5},
+        {"5.", 5},
+        {"5.000", 5},
+        {"  5  ", 5},
+        {".5", 0.5L},
+        {"0.5", 0.5L},
+        {"5e-1", 0.5L},
+        {"50E-2", 0.5L},
         {"-.5", -0.5L},
-        {"1e5", 1e5L}, {"1E5", 1e5L}, {"1e+5", 1e5L}, {"1E+05", 1e5L}, {"1e05", 1e5L}, {"1e00005", 1e5L},
-        {"1e", 1}, {"1E+", 1}, {"1e-", 1},
-        {".", 0.0L}, {"+.", 0.0L}, {".e7", 0.0L},
-        {"-.", -0.0L}, {"-0", -0.0L},
+        {"1e5", 1e5L},
+        {"1E5", 1e5L},
+        {"1e+5", 1e5L},
+        {"1E+05", 1e5L},
+        {"1e05", 1e5L},
+        {"1e00005", 1e5L},
+        {"1e", 1},
+        {"1E+", 1},
+        {"1e-", 1},
+        {".", 0.0L},
+        {"+.", 0.0L},
+        {".e7", 0.0L},
+        {"-.", -0.0L},
+        {"-0", -0.0L},
         {"1e-4999", 0.0L},
-        {"1e-5000", invalid}, {"1e5000", invalid},
-        {"1e4933", invalid}, {"1.19e4932", invalid}, {"-1e4933", invalid},
-        {"1.7E308", invalid}, {"17e307", invalid}, {"+1.7E308", invalid}, {"1.70E308", invalid},
+        {"1e-5000", invalid},
+        {"1e5000", invalid},
+        {"1e4933", invalid},
+        {"1.19e4932", invalid},
+        {"-1e4933", invalid},
+        {"1.7E308", invalid},
+        {"17e307", invalid},
+        {"+1.7E308", invalid},
+        {"1.70E308", invalid},
         {"  +1.7E308  ", invalid},
         {"-1.7E308", -invalid},
-        {"", invalid}, {"   ", invalid}, {"+", invalid}, {"-", invalid},
-        {"- 5", invalid}, {"--5", invalid}, {"+-5", invalid},
-        {"1,5", invalid}, {"1 000", invalid}, {"1.5.3", invalid}, {"1e5.5", invalid},
-        {"1e 5", invalid}, {"1 e5", invalid}, {"1. 5", invalid},
-        {"e5", invalid}, {"INF", invalid}, {"NAN", invalid}, {"0x10", invalid},
-        {"\t5", invalid}, {"5\t", invalid}, {std::string_view("5\0", 2), invalid},
+        {"", invalid},
+        {"   ", invalid},
+        {"+", invalid},
+        {"-", invalid},
+        {"- 5", invalid},
+        {"--5", invalid},
+        {"+-5", invalid},
+        {"1,5", invalid},
+        {"1 000", invalid},
+        {"1.5.3", invalid},
+        {"1e5.5", invalid},
+        {"1e 5", invalid},
+        {"1 e5", invalid},
+        {"1. 5", invalid},
+        {"e5", invalid},
+        {"INF", invalid},
+        {"NAN", invalid},
+        {"0x10", invalid},
+        {"\t5", invalid},
+        {"5\t", invalid},
+        {std::string_view("5\0", 2), invalid},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Bits(Parse(c.text)), Bits(c.expected)) << '"' << c.text << '"';
     }
 }
 
-TEST(ParseNumber, LargeExponentsComeWithinAUnitOfTheExactPower) {
+TEST(ParseNumber, LargeExponentsComeWithinAUnitOfTheExactPower)
+{
     EXPECT_EQ(Bits(Parse("1e500")), Bits(Parse("1e0500")));
     EXPECT_LE(UlpsFrom(Parse("1e500"), PowerOfTen(500)), 1.0);
     EXPECT_LE(UlpsFrom(Parse("1.18e4932"), mpq_class(118) * PowerOfTen(4930)), 2.0);
 }
 
-TEST(ParseNumber, TinyValuesComeBackSubnormalWithoutError) {
+TEST(ParseNumber, TinyValuesComeBackSubnormalWithoutError)
+{
     for (const Extended value : {Parse("1e-4940"), -Parse("-1e-4940")}) {
         EXPECT_EQ(FieldsOf(value).biasedExponent, 0);
         EXPECT_GT(value, 0);
@@ -91,7 +138,8 @@ TEST(ParseNumber, TinyValuesComeBackSubnormalWithoutError) {
 
 // A mantissa whose digits form a whole number below 2^64 is accumulated
 // exactly, and one scaling by an exact power 10^|k|, |k| <= 27, rounds once.
-TEST(ParseNumber, ShortMantissaWithSmallScaleReadsAsTheNearestExtended) {
+TEST(ParseNumber, ShortMantissaWithSmallScaleReadsAsTheNearestExtended)
+{
     std::mt19937_64 random(0x5EED);
     int failures = 0;
     for (int i = 0; i < 20000 && failures < 10; ++i) {
@@ -112,7 +160,8 @@ TEST(ParseNumber, ShortMantissaWithSmallScaleReadsAsTheNearestExtended) {
         }
 
         mpq_class exact = mpq_class(mpz_class(static_cast<unsigned long>(mantissa))) * PowerOfTen(k);
-        if (sign == "-") exact = -exact;
+        if (sign == "-")
+            exact = -exact;
         const Extended value = Parse(text);
         if (!IsNearest(value, exact)) {
             ++failures;
@@ -121,14 +170,16 @@ TEST(ParseNumber, ShortMantissaWithSmallScaleReadsAsTheNearestExtended) {
     }
 }
 
-TEST(ParseNumber, LongMantissaRoundsAtEveryDigit) {
+TEST(ParseNumber, LongMantissaRoundsAtEveryDigit)
+{
     const Extended value = Parse("0.333333333333333333333333");
     const mpq_class exact = mpq_class(mpz_class("333333333333333333333333")) * PowerOfTen(-24);
     EXPECT_FALSE(IsNearest(value, exact)) << Bits(value);
     EXPECT_TRUE(IsNearest(std::nextafter(value, Infinity), exact)) << Bits(value);
 }
 
-TEST(ParseNumber, ReadsEveryDigitOfAVeryLongMantissa) {
+TEST(ParseNumber, ReadsEveryDigitOfAVeryLongMantissa)
+{
     const std::string zeros(6000, '0');
     EXPECT_EQ(Bits(Parse(zeros + "5")), Bits(5));
     EXPECT_EQ(Bits(Parse("0." + zeros + "1")), Bits(0.0L));
@@ -144,13 +195,15 @@ TEST(ParseNumber, ReadsEveryDigitOfAVeryLongMantissa) {
 // the one-pass reader: exponent digits are read only until their value reaches
 // 500, so after leading zeros at most "999" or a four-digit value below "5000"
 // can be read to the end.
-const std::regex& NumberPattern() {
+const std::regex& NumberPattern()
+{
     static const std::regex pattern(
         R"( *([+-]?)([0-9]+(\.[0-9]*)?|\.[0-9]*)(?:[eE]([+-]?)0*([1-9][0-9]{0,2}|[1-4][0-9]{3})?)? *)");
     return pattern;
 }
 
-std::string RandomText(std::mt19937_64& random) {
+std::string RandomText(std::mt19937_64& random)
+{
     static const std::string alphabet = " +-.eE0123456789,\tx";
     std::string text(random() % 13, ' ');
     const bool anyByte = random() % 4 == 0;
@@ -160,7 +213,8 @@ std::string RandomText(std::mt19937_64& random) {
     return text;
 }
 
-TEST(ParseNumber, AnyTextGivesANumberOrInvalidNumber) {
+TEST(ParseNumber, AnyTextGivesANumberOrInvalidNumber)
+{
     std::mt19937_64 random(0xF022);
     int failures = 0;
     for (int i = 0; i < 30000 && failures < 10; ++i) {
@@ -179,8 +233,10 @@ TEST(ParseNumber, AnyTextGivesANumberOrInvalidNumber) {
             const std::string mantissa = parts[2].str();
             const std::size_t wholeDigits = std::min(mantissa.find('.'), mantissa.size());
             int exponent = 0;
-            for (const char c : parts[5].str()) exponent = exponent * 10 + (c - '0');
-            if (parts[4].str() == "-") exponent = -exponent;
+            for (const char c : parts[5].str())
+                exponent = exponent * 10 + (c - '0');
+            if (parts[4].str() == "-")
+                exponent = -exponent;
             // Below 10^4900 nothing can overflow.
             const bool fits = static_cast<int>(wholeDigits) + exponent < 4900;
             if (fits && Bits(value) == Bits(InvalidNumber)) {

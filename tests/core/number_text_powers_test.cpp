@@ -18,27 +18,31 @@ using test::IsNearest;
 using test::PowerOfTen;
 
 template <std::size_t Count>
-void ExpectNearestPowers(const std::array<Extended, Count>& table, int firstPower, int step) {
+void ExpectNearestPowers(const std::array<Extended, Count>& table, int firstPower, int step)
+{
     for (std::size_t i = 0; i < Count; ++i) {
         const int power = firstPower + static_cast<int>(i) * step;
         EXPECT_TRUE(IsNearest(table[i], PowerOfTen(power))) << "10^" << power << " held as " << Bits(table[i]);
     }
 }
 
-TEST(PowersOfTen, EachEntryIsTheNearestExtended) {
+TEST(PowersOfTen, EachEntryIsTheNearestExtended)
+{
     ExpectNearestPowers(SmallPowersOfTen, 0, 1);
     ExpectNearestPowers(MediumPowersOfTen, 32, 32);
     ExpectNearestPowers(LargePowersOfTen, 512, 512);
 }
 
-TEST(PowersOfTen, UpToTenToThe27AreExact) {
+TEST(PowersOfTen, UpToTenToThe27AreExact)
+{
     for (int i = 0; i <= 27; ++i) {
         EXPECT_EQ(ExactValue(SmallPowersOfTen[i]), PowerOfTen(i)) << "10^" << i;
     }
     EXPECT_NE(ExactValue(SmallPowersOfTen[28]), PowerOfTen(28));
 }
 
-TEST(ScaleByPowerOfTen, CombinesSmallThenMediumThenLarge) {
+TEST(ScaleByPowerOfTen, CombinesSmallThenMediumThenLarge)
+{
     // Values for which any other order of the roundings changes the last bits.
     const Extended third = 1.0L / 3;
     const Extended hugeThird = third * 1e4000L;
@@ -63,7 +67,8 @@ TEST(ScaleByPowerOfTen, CombinesSmallThenMediumThenLarge) {
     }
 }
 
-TEST(ScaleByPowerOfTen, OutOfRangeExponentsAndZero) {
+TEST(ScaleByPowerOfTen, OutOfRangeExponentsAndZero)
+{
     constexpr Extended infinity = std::numeric_limits<Extended>::infinity();
     EXPECT_EQ(Bits(ScaleByPowerOfTen(-2.5L, 0)), Bits(-2.5L));
     EXPECT_EQ(ScaleByPowerOfTen(1e-4000L, 5120), infinity);

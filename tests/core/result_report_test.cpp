@@ -3,8 +3,8 @@
 // digits, and the longest report.
 #include "core/result_report.h"
 
-#include "tests/core/cell_table_controls.h"
 #include "core/edition_texts.h"
+#include "tests/core/cell_table_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,10 @@ struct EntryCase {
     const char* plain;
 };
 
-void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EntryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Entries : public testing::TestWithParam<EntryCase> {};
 
@@ -81,30 +84,28 @@ TEST_P(Entries, AreCleanedAndMarked)
     records.S[2][0] = c.entry;
 
     const std::string detailed = c.detailed;
-    EXPECT_EQ(Report(records, Edition::English, true),
-              (Lines{"SOLUTION:", "", "Optimum: Zmax = 1", "", "Object.:  x1 = " + detailed,
-                     "Constr.:  y1 = " + detailed}));
+    EXPECT_EQ(
+        Report(records, Edition::English, true),
+        (Lines{"SOLUTION:", "", "Optimum: Zmax = 1", "", "Object.:  x1 = " + detailed, "Constr.:  y1 = " + detailed}));
     EXPECT_EQ(Report(records, Edition::English, false),
               (Lines{"SOLUTION:", "", "Optimum: Zmax = 1", "", "Object.:  x1 = " + std::string(c.plain)}));
 }
 
 const Extended JustBelowBound = std::nextafter(CleaningBound, 0.0L);
 
-INSTANTIATE_TEST_SUITE_P(
-    Thresholds, Entries,
-    testing::Values(EntryCase{"Zero", 0.0L, "0", "0"},
-                    EntryCase{"NegativeZero", -0.0L, "0", "0"},
-                    EntryCase{"Positive", 2.5L, "2.5", "2.5"},
-                    EntryCase{"NonBasic", -1.4L, "0 [±1.4]", "0"},
-                    EntryCase{"TinyPositive", 4E-10L, "0", "0"},
-                    EntryCase{"TinyNegative", -4E-10L, "0", "0"},
-                    EntryCase{"SmallPositive", 6E-10L, "6E-10", "6E-10"},
-                    EntryCase{"SmallNegative", -6E-10L, "0 [±6E-10]", "0"},
-                    EntryCase{"PositiveAtBound", 5E-10L, "5E-10", "5E-10"},
-                    EntryCase{"NegativeAtBound", -5E-10L, "0 [±5E-10]", "0"},
-                    EntryCase{"PositiveJustBelowBound", JustBelowBound, "0", "0"},
-                    EntryCase{"NegativeJustBelowBound", -JustBelowBound, "0", "0"}),
-    [](const testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Thresholds, Entries,
+                         testing::Values(EntryCase{"Zero", 0.0L, "0", "0"}, EntryCase{"NegativeZero", -0.0L, "0", "0"},
+                                         EntryCase{"Positive", 2.5L, "2.5", "2.5"},
+                                         EntryCase{"NonBasic", -1.4L, "0 [±1.4]", "0"},
+                                         EntryCase{"TinyPositive", 4E-10L, "0", "0"},
+                                         EntryCase{"TinyNegative", -4E-10L, "0", "0"},
+                                         EntryCase{"SmallPositive", 6E-10L, "6E-10", "6E-10"},
+                                         EntryCase{"SmallNegative", -6E-10L, "0 [±6E-10]", "0"},
+                                         EntryCase{"PositiveAtBound", 5E-10L, "5E-10", "5E-10"},
+                                         EntryCase{"NegativeAtBound", -5E-10L, "0 [±5E-10]", "0"},
+                                         EntryCase{"PositiveJustBelowBound", JustBelowBound, "0", "0"},
+                                         EntryCase{"NegativeJustBelowBound", -JustBelowBound, "0", "0"}),
+                         [](const testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
 
 struct OptimumCase {
     Extended optimum;
@@ -144,9 +145,8 @@ TEST(ResultReport, DigitsChangeOnlyTheValues)
                      "1. Solution:", "Object.:  " + zeros + "x12 = 0.333", "Constr.:  y1 = 0 [±0.333]", "",
                      "2. Solution:", "Object.:  " + zeros + "x12 = 0.333", "Constr.:  y1 = 0 [±0.333]"}));
     EXPECT_EQ(Report(records, Edition::English, true, 15),
-              (Lines{"2  SOLUTIONS:", "", "Optimum: Zmax = 0.666666666666667", "",
-                     "1. Solution:", "Object.:  " + zeros + "x12 = 0.333333333333333",
-                     "Constr.:  y1 = 0 [±0.333333333333333]", "",
+              (Lines{"2  SOLUTIONS:", "", "Optimum: Zmax = 0.666666666666667", "", "1. Solution:",
+                     "Object.:  " + zeros + "x12 = 0.333333333333333", "Constr.:  y1 = 0 [±0.333333333333333]", "",
                      "2. Solution:", "Object.:  " + zeros + "x12 = 0.333333333333333",
                      "Constr.:  y1 = 0 [±0.333333333333333]"}));
 }
@@ -167,7 +167,8 @@ TEST(ResultReport, FiftySolutions)
     for (int k = 1; k <= 50; ++k) {
         const std::string number = std::to_string(k);
         for (Lines* lines : {&german, &plain}) {
-            if (k > 1) lines->push_back("");
+            if (k > 1)
+                lines->push_back("");
             lines->push_back(number + ". Lösung:");
             lines->push_back("ZF:   x1 = " + number);
         }

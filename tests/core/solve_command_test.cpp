@@ -26,9 +26,11 @@ CellTableControls Typed(const std::vector<Row>& constraints, const Row& objectiv
     controls.NVars = int(objective.size());
     for (int i = 1; i <= controls.NCons; ++i) {
         const Row& row = constraints[i - 1];
-        for (int col = 1; col <= int(row.size()); ++col) controls.NB.setCell(col, i, row[col - 1]);
+        for (int col = 1; col <= int(row.size()); ++col)
+            controls.NB.setCell(col, i, row[col - 1]);
     }
-    for (int j = 1; j <= controls.NVars; ++j) controls.ZF.setCell(j, 1, objective[j - 1]);
+    for (int j = 1; j <= controls.NVars; ++j)
+        controls.ZF.setCell(j, 1, objective[j - 1]);
     return controls;
 }
 
@@ -56,7 +58,10 @@ struct WorkedCase {
     Lines report;
 };
 
-void PrintTo(const WorkedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WorkedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class WorkedReports : public testing::TestWithParam<WorkedCase> {};
 
@@ -74,33 +79,55 @@ TEST_P(WorkedReports, MatchLineForLine)
 INSTANTIATE_TEST_SUITE_P(
     BothEditions, WorkedReports,
     testing::Values(
-        WorkedCase{"TwoOptimaGermanDetailed", TwoOptima, Edition::German, true,
-                   {"2  LÖSUNGEN:", "", "Optimum: Zmax = 12", "",
-                    "1. Lösung:", "ZF:   x1 = 3   x2 = 1.5   x3 = 0 [±1]", "NB:  y1 = 0 [±1]   y2 = 0   y3 = 3", "",
-                    "2. Lösung:", "ZF:   x1 = 1   x2 = 4.5   x3 = 0 [±1]", "NB:  y1 = 0 [±1]   y2 = 2   y3 = 0"}},
-        WorkedCase{"TwoOptimaEnglishDetailed", TwoOptima, Edition::English, true,
-                   {"2  SOLUTIONS:", "", "Optimum: Zmax = 12", "",
-                    "1. Solution:", "Object.:  x1 = 3   x2 = 1.5   x3 = 0 [±1]",
-                    "Constr.:  y1 = 0 [±1]   y2 = 0   y3 = 3", "",
-                    "2. Solution:", "Object.:  x1 = 1   x2 = 4.5   x3 = 0 [±1]",
-                    "Constr.:  y1 = 0 [±1]   y2 = 2   y3 = 0"}},
-        WorkedCase{"TwoOptimaGermanShort", TwoOptima, Edition::German, false,
-                   {"2  LÖSUNGEN:", "", "Optimum: Zmax = 12", "",
-                    "1. Lösung:", "ZF:   x1 = 3   x2 = 1.5   x3 = 0", "",
+        WorkedCase{"TwoOptimaGermanDetailed",
+                   TwoOptima,
+                   Edition::German,
+                   true,
+                   {"2  LÖSUNGEN:", "", "Optimum: Zmax = 12", "", "1. Lösung:", "ZF:   x1 = 3   x2 = 1.5   x3 = 0 [±1]",
+                    "NB:  y1 = 0 [±1]   y2 = 0   y3 = 3", "", "2. Lösung:", "ZF:   x1 = 1   x2 = 4.5   x3 = 0 [±1]",
+                    "NB:  y1 = 0 [±1]   y2 = 2   y3 = 0"}},
+        WorkedCase{
+            "TwoOptimaEnglishDetailed",
+            TwoOptima,
+            Edition::English,
+            true,
+            {"2  SOLUTIONS:", "", "Optimum: Zmax = 12", "", "1. Solution:", "Object.:  x1 = 3   x2 = 1.5   x3 = 0 [±1]",
+             "Constr.:  y1 = 0 [±1]   y2 = 0   y3 = 3", "", "2. Solution:", "Object.:  x1 = 1   x2 = 4.5   x3 = 0 [±1]",
+             "Constr.:  y1 = 0 [±1]   y2 = 2   y3 = 0"}},
+        WorkedCase{"TwoOptimaGermanShort",
+                   TwoOptima,
+                   Edition::German,
+                   false,
+                   {"2  LÖSUNGEN:", "", "Optimum: Zmax = 12", "", "1. Lösung:", "ZF:   x1 = 3   x2 = 1.5   x3 = 0", "",
                     "2. Lösung:", "ZF:   x1 = 1   x2 = 4.5   x3 = 0"}},
-        WorkedCase{"TwoOptimaEnglishShort", TwoOptima, Edition::English, false,
+        WorkedCase{"TwoOptimaEnglishShort",
+                   TwoOptima,
+                   Edition::English,
+                   false,
                    {"2  SOLUTIONS:", "", "Optimum: Zmax = 12", "",
                     "1. Solution:", "Object.:  x1 = 3   x2 = 1.5   x3 = 0", "",
                     "2. Solution:", "Object.:  x1 = 1   x2 = 4.5   x3 = 0"}},
-        WorkedCase{"OneMinimumGermanDetailed", OneMinimum, Edition::German, true,
-                   {"LÖSUNG:", "", "Optimum: Zmin = 6.8", "",
-                    "ZF:   x1 = 1.6   x2 = 1.2", "NB:  y1 = 0 [±1.4]   y2 = 0 [±0.2]"}},
-        WorkedCase{"OneMinimumEnglishDetailed", OneMinimum, Edition::English, true,
-                   {"SOLUTION:", "", "Optimum: Zmin = 6.8", "",
-                    "Object.:  x1 = 1.6   x2 = 1.2", "Constr.:  y1 = 0 [±1.4]   y2 = 0 [±0.2]"}},
-        WorkedCase{"OneMinimumGermanShort", OneMinimum, Edition::German, false,
+        WorkedCase{"OneMinimumGermanDetailed",
+                   OneMinimum,
+                   Edition::German,
+                   true,
+                   {"LÖSUNG:", "", "Optimum: Zmin = 6.8", "", "ZF:   x1 = 1.6   x2 = 1.2",
+                    "NB:  y1 = 0 [±1.4]   y2 = 0 [±0.2]"}},
+        WorkedCase{"OneMinimumEnglishDetailed",
+                   OneMinimum,
+                   Edition::English,
+                   true,
+                   {"SOLUTION:", "", "Optimum: Zmin = 6.8", "", "Object.:  x1 = 1.6   x2 = 1.2",
+                    "Constr.:  y1 = 0 [±1.4]   y2 = 0 [±0.2]"}},
+        WorkedCase{"OneMinimumGermanShort",
+                   OneMinimum,
+                   Edition::German,
+                   false,
                    {"LÖSUNG:", "", "Optimum: Zmin = 6.8", "", "ZF:   x1 = 1.6   x2 = 1.2"}},
-        WorkedCase{"OneMinimumEnglishShort", OneMinimum, Edition::English, false,
+        WorkedCase{"OneMinimumEnglishShort",
+                   OneMinimum,
+                   Edition::English,
+                   false,
                    {"SOLUTION:", "", "Optimum: Zmin = 6.8", "", "Object.:  x1 = 1.6   x2 = 1.2"}}),
     [](const testing::TestParamInfo<WorkedCase>& info) { return std::string(info.param.name); });
 
@@ -165,9 +192,15 @@ TEST(SolveCommand, WalkRoundALargePolygonStopsAtFiftySolutions)
     controls.Details = false;
     RunSolveCommand(controls, Edition::English);
 
-    Lines expected{"50  SOLUTIONS:", "", "Optimum: Zmax = 0", "",
-                   "1. Solution:", "Object.:  x1 = 0   x2 = 0", "",
-                   "2. Solution:", "Object.:  x1 = 50.01020408   x2 = 0"};  // 4901 / 98
+    Lines expected{"50  SOLUTIONS:",
+                   "",
+                   "Optimum: Zmax = 0",
+                   "",
+                   "1. Solution:",
+                   "Object.:  x1 = 0   x2 = 0",
+                   "",
+                   "2. Solution:",
+                   "Object.:  x1 = 50.01020408   x2 = 0"}; // 4901 / 98
     for (int s = 3; s <= 50; ++s) {
         const int a = 51 - s;
         expected.push_back("");

@@ -83,8 +83,8 @@ double largestRelativeError = 0;
 
 // Solution k: its basis is feasible and optimal, and S[0][k-1] is the
 // basis's exact optimum within OptimumTolerance of its resolution.
-::testing::AssertionResult OptimumProved(const ExactSystem& s, const RunCertificate& certificate,
-                                         const TSolutions& S, int k)
+::testing::AssertionResult OptimumProved(const ExactSystem& s, const RunCertificate& certificate, const TSolutions& S,
+                                         int k)
 {
     const ExactBasis basis = BasisOf(certificate.solutionBasis[k - 1], certificate, s.m, s.n);
     const BasisAlgebra algebra(s, basis);
@@ -101,8 +101,8 @@ double largestRelativeError = 0;
     for (int j = 0; j < s.n; ++j) {
         const mpq_class reduced = ReducedCost(s, basis, y, j);
         if (!s.IsEqualitySlack(basis.nonbasic[j]) && reduced > 0) {
-            return ::testing::AssertionFailure() << "solution " << k << ": column " << j << " improves by "
-                                                 << reduced.get_d();
+            return ::testing::AssertionFailure()
+                << "solution " << k << ": column " << j << " improves by " << reduced.get_d();
         }
     }
     const mpq_class optimum = s.sigma * (s.constant + Dot(cB, value));
@@ -139,7 +139,7 @@ double largestRelativeError = 0;
     for (int k = 0; k < s.n; ++k) {
         const int column = basis.nonbasic[k];
         if (s.IsEqualitySlack(column)) {
-            continue;  // held at 0
+            continue; // held at 0
         }
         const mpq_class entry = -Dot(u, s.Column(column));
         allAtMostZero = allAtMostZero && entry <= 0;
@@ -147,8 +147,8 @@ double largestRelativeError = 0;
     }
     // An equality slack must reach 0 from either side.
     const bool proved = s.IsEqualitySlack(basis.basic[r])
-                            ? (constant < 0 && allAtMostZero) || (constant > 0 && allAtLeastZero)
-                            : constant < 0 && allAtMostZero;
+        ? (constant < 0 && allAtMostZero) || (constant > 0 && allAtLeastZero)
+        : constant < 0 && allAtMostZero;
     if (!proved) {
         return ::testing::AssertionFailure() << "row " << r << " proves nothing (constant " << constant.get_d() << ")";
     }
@@ -177,7 +177,7 @@ double largestRelativeError = 0;
     if (!feasible) {
         return feasible;
     }
-    const Vector w = algebra.Solve(s.Column(column));  // the tableau column is -w
+    const Vector w = algebra.Solve(s.Column(column)); // the tableau column is -w
     for (int i = 0; i < s.m; ++i) {
         const bool holds = s.IsEqualitySlack(basis.basic[i]) ? w[i] == 0 : w[i] <= 0;
         if (!holds) {
@@ -318,17 +318,19 @@ struct Tally {
         }
         for (int i = 0; i < m; ++i) {
             const Constraint& row = lp.rows[i];
-            mpq_class excess = -ExactValue(row.b);  // a_i.x - b_i
+            mpq_class excess = -ExactValue(row.b); // a_i.x - b_i
             mpq_class magnitude = abs(ExactValue(row.b));
             for (int j = 0; j < n; ++j) {
                 const mpq_class term = ExactValue(row.a[j]) * x[j];
                 excess += term;
                 magnitude += abs(term);
             }
-            const mpq_class miss = row.code == Eq ? mpq_class(abs(excess)) : row.code == Le ? excess : mpq_class(-excess);
+            const mpq_class miss = row.code == Eq ? mpq_class(abs(excess))
+                : row.code == Le                  ? excess
+                                                  : mpq_class(-excess);
             if (miss > OptimumTolerance * magnitude) {
-                return ::testing::AssertionFailure() << "solution " << k << ": constraint " << i + 1 << " missed by "
-                                                     << miss.get_d();
+                return ::testing::AssertionFailure()
+                    << "solution " << k << ": constraint " << i + 1 << " missed by " << miss.get_d();
             }
         }
         const mpq_class reported = ExactValue(S[0][k - 1]);
@@ -337,8 +339,8 @@ struct Tally {
             magnitude += abs(ExactValue(lp.c[j]) * x[j]);
         }
         if (abs(reported - exact.optimum) > OptimumTolerance * magnitude) {
-            return ::testing::AssertionFailure() << "solution " << k << ": reported " << Text(S[0][k - 1])
-                                                 << ", true optimum " << exact.optimum.get_d();
+            return ::testing::AssertionFailure()
+                << "solution " << k << ": reported " << Text(S[0][k - 1]) << ", true optimum " << exact.optimum.get_d();
         }
     }
     return ::testing::AssertionSuccess();
@@ -373,16 +375,14 @@ struct Tally {
 // proof of that basis refutes it, and the re-solve ends on the true one.
 TEST(CertificateTest, OptimumOnANeighbourOfTheTrueBasisIsReplacedByTheTrueOne)
 {
-    const LinearProgram lp{{{{0xb.8p+8L, -0xf.8p-19L, 0x9p+3L, -0xbp-3L, 0xc.8p-3L, -0x9p-11L, 0x9p-9L}, Le, 0xe.8p-7L},
-                            {{-0xe.8p-15L, 0xf.8p+17L, -0xa.8p-6L, -0x8p+15L, 0x9.8p-20L, -0xfp-22L, -0xbp+3L},
-                             Le, -0xa.8p-18L},
-                            {{0xap-12L, 0xf.8p+9L, -0xb.8p-15L, 0x9.8p+7L, -0xe.8p+3L, -0xfp-7L, -0xd.8p+2L},
-                             Ge, -0xcp+3L},
-                            {{-0x9.8p-18L, -0xbp+17L, -0xap-1L, -0x8p-17L, -0xd.8p-14L, -0x8.8p+17L, 0x9.8p-9L},
-                             Le, -0xdp-9L}},
-                           {0xc.8p-18L, 0x8.8p-9L, -0xd.8p-12L, -0x8.8p+14L, -0x8p-8L, 0xf.8p-6L, -0xep-5L},
-                           Max,
-                           -0x9p-9L};
+    const LinearProgram lp{
+        {{{0xb.8p+8L, -0xf.8p-19L, 0x9p+3L, -0xbp-3L, 0xc.8p-3L, -0x9p-11L, 0x9p-9L}, Le, 0xe.8p-7L},
+         {{-0xe.8p-15L, 0xf.8p+17L, -0xa.8p-6L, -0x8p+15L, 0x9.8p-20L, -0xfp-22L, -0xbp+3L}, Le, -0xa.8p-18L},
+         {{0xap-12L, 0xf.8p+9L, -0xb.8p-15L, 0x9.8p+7L, -0xe.8p+3L, -0xfp-7L, -0xd.8p+2L}, Ge, -0xcp+3L},
+         {{-0x9.8p-18L, -0xbp+17L, -0xap-1L, -0x8p-17L, -0xd.8p-14L, -0x8.8p+17L, 0x9.8p-9L}, Le, -0xdp-9L}},
+        {0xc.8p-18L, 0x8.8p-9L, -0xd.8p-12L, -0x8.8p+14L, -0x8p-8L, 0xf.8p-6L, -0xep-5L},
+        Max,
+        -0x9p-9L};
     const ExactSystem system = SystemOf(lp);
     const TProblem P = lp.Matrix();
     auto certificate = std::make_unique<RunCertificate>();
@@ -400,13 +400,19 @@ TEST(CertificateTest, OptimumOnANeighbourOfTheTrueBasisIsReplacedByTheTrueOne)
 TEST(CertificateTest, EveryOutcomeOfRandomProblemsIsProved)
 {
     const Shape shapes[] = {
-        {5, 1.0, Kind::SmallIntegers, 1200},  {5, 0.4, Kind::SmallIntegers, 800},
-        {15, 1.0, Kind::SmallIntegers, 320},  {15, 0.3, Kind::SmallIntegers, 320},
-        {50, 1.0, Kind::SmallIntegers, 32},   {50, 0.15, Kind::SmallIntegers, 60},
-        {8, 1.0, Kind::BadlyScaled, 600},     {25, 0.3, Kind::BadlyScaled, 120},
-        {50, 1.0, Kind::SmallIntegers, 40, true}, {50, 0.2, Kind::SmallIntegers, 80, true},
+        {5, 1.0, Kind::SmallIntegers, 1200},
+        {5, 0.4, Kind::SmallIntegers, 800},
+        {15, 1.0, Kind::SmallIntegers, 320},
+        {15, 0.3, Kind::SmallIntegers, 320},
+        {50, 1.0, Kind::SmallIntegers, 32},
+        {50, 0.15, Kind::SmallIntegers, 60},
+        {8, 1.0, Kind::BadlyScaled, 600},
+        {25, 0.3, Kind::BadlyScaled, 120},
+        {50, 1.0, Kind::SmallIntegers, 40, true},
+        {50, 0.2, Kind::SmallIntegers, 80, true},
         {30, 0.5, Kind::BadlyScaled, 120, true},
-        {10, 0.6, Kind::SmallIntegers, 200, true, true}, {12, 0.5, Kind::BadlyScaled, 200, true, true},
+        {10, 0.6, Kind::SmallIntegers, 200, true, true},
+        {12, 0.5, Kind::BadlyScaled, 200, true, true},
     };
     std::mt19937_64 random(20261216);
     Tally tally;
@@ -422,8 +428,8 @@ TEST(CertificateTest, EveryOutcomeOfRandomProblemsIsProved)
             const int n = lp.n();
             int NSol = 99;
             RunSimplexWithCertificate(P, m, n, *S, NSol, *certificate);
-            SCOPED_TRACE("problem " + std::to_string(tally.problems) + " (" + kind + ", " + std::to_string(m) +
-                         "x" + std::to_string(n) + "), NSol " + std::to_string(NSol) +
+            SCOPED_TRACE("problem " + std::to_string(tally.problems) + " (" + kind + ", " + std::to_string(m) + "x" +
+                         std::to_string(n) + "), NSol " + std::to_string(NSol) +
                          (certificate->solvedAgain ? ", solved again" : ""));
             ++tally.problems;
             tally.solvedAgain += certificate->solvedAgain;

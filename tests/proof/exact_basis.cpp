@@ -133,8 +133,7 @@ mpq_class Dot(const Vector& u, const Vector& v)
     return sum;
 }
 
-BasisAlgebra::BasisAlgebra(const ExactSystem& s, const ExactBasis& basis)
-    : B_(s.m, Vector(s.m))
+BasisAlgebra::BasisAlgebra(const ExactSystem& s, const ExactBasis& basis) : B_(s.m, Vector(s.m))
 {
     for (int i = 0; i < s.m; ++i) {
         for (int r = 0; r < s.m; ++r) {

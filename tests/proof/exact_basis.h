@@ -26,7 +26,7 @@ struct ExactSystem {
     Vector rhs;
     Vector price;
     mpq_class constant;
-    std::vector<bool> equality;  // per constraint
+    std::vector<bool> equality; // per constraint
 
     Vector Column(int column) const;
     // The slack of an equality: held at 0 wherever it stands.
@@ -53,10 +53,10 @@ public:
     BasisAlgebra(const ExactSystem& s, const ExactBasis& basis);
 
     bool Singular() const { return singular_; }
-    Vector Solve(const Vector& v) const;            // B^-1 v
-    Vector SolveTransposed(const Vector& v) const;  // B^-T v
+    Vector Solve(const Vector& v) const;           // B^-1 v
+    Vector SolveTransposed(const Vector& v) const; // B^-T v
     Vector InverseRow(int r) const;
-    Vector Spread(const Vector& x) const;  // |B| |x|
+    Vector Spread(const Vector& x) const; // |B| |x|
 
 private:
     Matrix B_;

@@ -103,12 +103,15 @@ std::unique_ptr<Problem> FiftySolutionWalk()
     return Build(rows, {0, 0}, Max);
 }
 
-std::unique_ptr<Problem> Unbounded() { return Build({{{1, -1}, Le, 1}}, {1, 0}, Max); }
+std::unique_ptr<Problem> Unbounded()
+{
+    return Build({{{1, -1}, Le, 1}}, {1, 0}, Max);
+}
 
 struct Case {
     const char* name;
     std::function<std::unique_ptr<Problem>()> build;
-    int expectedNSol;  // 1 stands for "an optimum"
+    int expectedNSol; // 1 stands for "an optimum"
     std::function<bool(const RunStatistics&)> takesItsPath;
 };
 
@@ -117,7 +120,8 @@ const Case Cases[] = {
      [](const RunStatistics& s) {
          return s.exchangeSteps[EqualityPhase] > 0 && s.exchangeSteps[Phase1] > 0 && s.exchangeSteps[Phase2] > 0;
      }},
-    {"infeasible cycle, phase 1 guard", InfeasibleCycle, 0, [](const RunStatistics& s) { return s.guardFired[Phase1]; }},
+    {"infeasible cycle, phase 1 guard", InfeasibleCycle, 0,
+     [](const RunStatistics& s) { return s.guardFired[Phase1]; }},
     {"walk over 50 optimal vertices", FiftySolutionWalk, 50,
      [](const RunStatistics& s) { return s.exchangeSteps[Walk] == 49; }},
     {"unbounded", Unbounded, -1, [](const RunStatistics& s) { return s.exchangeSteps[Phase2] > 0; }},

@@ -48,7 +48,7 @@ struct ExactTableauOfBasis {
     Vector constants;
     Vector objectiveRow;
     mpq_class objectiveValue;
-    Matrix entries;  // [i][k]
+    Matrix entries; // [i][k]
 };
 
 std::unique_ptr<ExactTableauOfBasis> Reference(const BasisCase& c)
@@ -89,7 +89,7 @@ int SignOf(ProvenSign sign)
 }
 
 struct Claims {
-    int refused = 0;  // Prove failed: the exact path was over its budget
+    int refused = 0; // Prove failed: the exact path was over its budget
     int values = 0;
     int signs = 0;
     int rounded = 0;
@@ -237,7 +237,9 @@ BasisCase CaseOf(const LinearProgram& lp, std::initializer_list<int> rows, std::
 
 ::testing::AssertionResult IsExact(const ProvenValue& v, Extended expected)
 {
-    const ProvenSign sign = expected < 0 ? ProvenSign::Negative : expected > 0 ? ProvenSign::Positive : ProvenSign::Zero;
+    const ProvenSign sign = expected < 0 ? ProvenSign::Negative
+        : expected > 0                   ? ProvenSign::Positive
+                                         : ProvenSign::Zero;
     if (v.correctlyRounded && v.sign == sign && v.value == expected) {
         return ::testing::AssertionSuccess();
     }
@@ -321,7 +323,8 @@ TEST(BasisProof, RefusesSingularAndHopelessBases)
     const LinearProgram zeroColumn{{{{0, 1}, Le, 1}, {{0, 1}, Le, 2}}, {1, 1}, Max};
     const Refused cases[] = {
         {"x1 twice", CaseOf(lp, {1, 2, 1}, {-3, -2})},
-        {"dependent columns", CaseOf(LinearProgram{{{{1, 2}, Le, 4}, {{2, 4}, Le, 12}}, {3, 5}, Max}, {1, 2}, {-1, -2})},
+        {"dependent columns",
+         CaseOf(LinearProgram{{{{1, 2}, Le, 4}, {{2, 4}, Le, 12}}, {3, 5}, Max}, {1, 2}, {-1, -2})},
         {"zero column", CaseOf(zeroColumn, {1, -2}, {2, -1})},
         {"ill-conditioned", Hilbert(30)},
     };
@@ -346,9 +349,9 @@ TEST(BasisProof, RefusesSingularAndHopelessBases)
 // floating point and, where the exact reference is cheap, hold.
 struct WideRangeBases {
     const char* fault;
-    unsigned seed;  // of RandomBases
+    unsigned seed; // of RandomBases
     int size;
-    std::vector<int> draws;  // in order
+    std::vector<int> draws; // in order
     bool checkReference;
 };
 
@@ -357,26 +360,44 @@ const WideRangeBases BadlyScaledBases[] = {
      "first refused when the norm of I - R K was taken with plain weights (all 1, or the row sums of |R|), far "
      "above 1 although the error of R is about 1e-18 of each entry; the others left values open, their error "
      "bounds shaped by those weights rather than by the values themselves",
-     7, 12, {3, 7, 13, 15, 25}, true},
+     7,
+     12,
+     {3, 7, 13, 15, 25},
+     true},
     {"10 x 10, small values beside ones hundreds of orders larger: the bound of a small value starts from the "
      "large ones' and each round of tightening shrinks the excess by about 2^-64; three rounds left one open in "
      "each",
-     7, 10, {5, 7, 12, 24}, true},
+     7,
+     10,
+     {5, 7, 12, 24},
+     true},
     {"10 x 10, values hundreds of orders below their neighbours: such a value holds only the neighbours' rounding "
      "error until that error, shrinking with every correction, falls below it, so its correction stays about as "
      "large as the value; refinement that asked the correction to shrink relative to the value stopped after four "
      "corrections and left these open",
-     7, 10, {10, 17, 21, 25}, true},
+     7,
+     10,
+     {10, 17, 21, 25},
+     true},
     {"8 x 8, values whose corrections shrink unevenly, at times twice in a row by the same size: refinement "
      "that asked each correction to be smaller than the last stopped there and left them open",
-     11, 8, {27, 29, 56}, true},
+     11,
+     8,
+     {27, 29, 56},
+     true},
     {"12 x 12, a value whose first correction undoes most of the first term: the rounded running sum of the "
      "terms kept the large terms' rounding error, orders of magnitude above the value, which then looked settled "
      "and was left open",
-     11, 12, {21, 73, 128}, true},
+     11,
+     12,
+     {21, 73, 128},
+     true},
     {"50 x 50: balanced row by row and column by column, four of these eight were too ill-conditioned for "
      "floating point and refused; scaled on the matching of largest product each is near a permutation of 1s",
-     11, 50, {0, 1, 2, 3, 4, 5, 6, 7}, false},
+     11,
+     50,
+     {0, 1, 2, 3, 4, 5, 6, 7},
+     false},
 };
 
 TEST(BasisProof, DecidesEveryValueOfBadlyScaledBases)
@@ -454,8 +475,8 @@ bool ExpectCertificateOfRun(const LinearProgram& lp, int expectedNSol)
     }
     const bool carried = NSol == 0 ? RowProvesInfeasible(*t, certificate->provingRow)
                                    : ColumnProvesUnbounded(*t, certificate->provingColumn);
-    const bool found = NSol == 0 ? proof.ProvesInfeasible(certificate->provingRow)
-                                 : proof.ProvesUnbounded(certificate->provingColumn);
+    const bool found =
+        NSol == 0 ? proof.ProvesInfeasible(certificate->provingRow) : proof.ProvesUnbounded(certificate->provingColumn);
     if (carried) {
         EXPECT_TRUE(found) << "NSol " << NSol;
     } else if (found) {
@@ -487,7 +508,8 @@ std::vector<Extended> Everything(const BasisCase& c)
     BasisProof proof;
     std::vector<Extended> results{static_cast<Extended>(proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn))};
     const auto add = [&](const ProvenValue& v) {
-        results.insert(results.end(), {v.value, static_cast<Extended>(v.sign), static_cast<Extended>(v.correctlyRounded)});
+        results.insert(results.end(),
+                       {v.value, static_cast<Extended>(v.sign), static_cast<Extended>(v.correctlyRounded)});
     };
     if (results[0] == 0) {
         return results;
@@ -536,19 +558,16 @@ TEST(BasisProof, LeavesTheFloatingPointEnvironmentAsFound)
 
 struct RandomSweep {
     NumberKind kind;
-    int largest;        // sizes m, n in 1..largest
+    int largest; // sizes m, n in 1..largest
     int cases;
-    bool certificates;  // every row and column tried as a certificate
-    bool mustFind;      // the exact path is always affordable here
+    bool certificates; // every row and column tried as a certificate
+    bool mustFind;     // the exact path is always affordable here
 };
 
 const RandomSweep Sweeps[] = {
-    {NumberKind::SmallIntegers, 8, 600, true, true},
-    {NumberKind::SmallIntegers, 25, 20, false, false},
-    {NumberKind::BinaryScaled, 8, 400, true, false},
-    {NumberKind::BinaryScaled, 20, 20, false, false},
-    {NumberKind::WideRange, 8, 300, true, false},
-    {NumberKind::NearLimits, 8, 200, true, false},
+    {NumberKind::SmallIntegers, 8, 600, true, true}, {NumberKind::SmallIntegers, 25, 20, false, false},
+    {NumberKind::BinaryScaled, 8, 400, true, false}, {NumberKind::BinaryScaled, 20, 20, false, false},
+    {NumberKind::WideRange, 8, 300, true, false},    {NumberKind::NearLimits, 8, 200, true, false},
 };
 
 TEST(BasisProof, ClaimsHoldOnRandomBases)

@@ -44,9 +44,10 @@ std::vector<Exchange> FirstExchanges(const RunStatistics& statistics, int count)
 TEST(CyclingGuard, EndsTheCyclingPhase1WithNoFeasibleSolution)
 {
     const auto run = Solve(InfeasibleCycle());
-    const int shown = 2 + 3 * 3;  // the cycle three times over, as the rule gives it
-    EXPECT_EQ(FirstExchanges(run->statistics, shown),
-              Repeating({{EqualityPhase, 3, 0}, {Phase1, 0, 1}}, {{Phase1, 1, 1}, {Phase1, 3, 2}, {Phase1, 0, 3}}, shown))
+    const int shown = 2 + 3 * 3; // the cycle three times over, as the rule gives it
+    EXPECT_EQ(
+        FirstExchanges(run->statistics, shown),
+        Repeating({{EqualityPhase, 3, 0}, {Phase1, 0, 1}}, {{Phase1, 1, 1}, {Phase1, 3, 2}, {Phase1, 0, 3}}, shown))
         << Text(Trace(run->statistics));
     EXPECT_TRUE(run->statistics.guardFired[Phase1]);
     // Found by the repeated basis within a few rounds, not by the backstop.

@@ -46,7 +46,7 @@ struct Step {
 
 TEST(Dyadic, SumsProductsExactly)
 {
-    const Extended odd = 0x1.fffffffffffffffep0L;  // 64 bits set
+    const Extended odd = 0x1.fffffffffffffffep0L; // 64 bits set
     const struct {
         const char* what;
         std::vector<Step> steps;

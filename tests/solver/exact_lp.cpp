@@ -60,8 +60,7 @@ struct Dictionary {
     {
         int s = -1;
         for (int j = 0; j < cols; ++j) {
-            if (columnVariable[j] >= 0 && sgn(M[rows][j]) > 0 &&
-                (s < 0 || columnVariable[j] < columnVariable[s])) {
+            if (columnVariable[j] >= 0 && sgn(M[rows][j]) > 0 && (s < 0 || columnVariable[j] < columnVariable[s])) {
                 s = j;
             }
         }
@@ -154,7 +153,7 @@ mpq_class ExactValue(Extended v)
         return 0;
     }
     int exponent = 0;
-    const Extended fraction = std::frexp(std::fabs(v), &exponent);  // in [0.5, 1)
+    const Extended fraction = std::frexp(std::fabs(v), &exponent); // in [0.5, 1)
     const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
     mpz_class integer;
     mpz_import(integer.get_mpz_t(), 1, 1, sizeof significand, 0, 0, &significand);
@@ -175,7 +174,7 @@ ExactResult SolveExactly(const LinearProgram& lp)
     LessOrEqualRows(lp, A, b);
     const int rows = static_cast<int>(A.size());
     const int n = lp.n();
-    const int auxiliary = n;  // column of the auxiliary variable, numbered 0
+    const int auxiliary = n; // column of the auxiliary variable, numbered 0
 
     Dictionary d;
     d.rows = rows;
@@ -211,7 +210,7 @@ ExactResult SolveExactly(const LinearProgram& lp)
             return {ExactOutcome::Infeasible, 0};
         }
         for (int i = 0; i < rows; ++i) {
-            if (d.rowVariable[i] == 0) {  // x0 basic at 0: exchange it out
+            if (d.rowVariable[i] == 0) { // x0 basic at 0: exchange it out
                 for (int j = 0; j < d.cols; ++j) {
                     if (d.M[i][j] != 0) {
                         d.Pivot(i, j);

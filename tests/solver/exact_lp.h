@@ -15,7 +15,7 @@ enum class ExactOutcome { Infeasible, Unbounded, Optimal };
 
 struct ExactResult {
     ExactOutcome outcome;
-    mpq_class optimum;  // in the user's sense, constant term included
+    mpq_class optimum; // in the user's sense, constant term included
 };
 
 // The exact value of a finite long double.

@@ -48,7 +48,7 @@ TEST(ThrowOnArithmeticFault, NamesTheFirstFaultAndIgnoresHarmlessFlags)
 struct FaultCase {
     const char* name;
     LinearProgram lp;
-    int NSol;  // what the run had written when the fault stopped it
+    int NSol; // what the run had written when the fault stopped it
     std::vector<std::vector<Extended>> solutions;
 };
 
@@ -121,7 +121,7 @@ TEST(ArithmeticFault, UnderflowIsNoFault)
 // its own flags back, whether the run ends normally or by a fault.
 TEST(ArithmeticFault, CallerFlagsAreIgnoredAndRestored)
 {
-    const LinearProgram normal = {{{{1, 2}, Ge, 4}, {{3, 1}, Ge, 6}}, {2, 3}, Min};  // inexact on the way
+    const LinearProgram normal = {{{{1, 2}, Ge, 4}, {{3, 1}, Ge, 6}}, {2, 3}, Min}; // inexact on the way
     const LinearProgram faulting = {{{{1, 1e4900L}, Le, 1}}, {1e4900L, 1}, Max};
     const int callerFlags[] = {0, FE_OVERFLOW | FE_INVALID, FE_DIVBYZERO | FE_INEXACT};
     for (int flags : callerFlags) {

@@ -30,12 +30,14 @@ enum class Spread { Integers, ZeroOne, Reals, Wide };
 struct Kind {
     const char* name;
     Spread spread;
-    int zeroPercent;  // share of coefficients forced to 0
+    int zeroPercent; // share of coefficients forced to 0
 };
 
 const Kind Kinds[] = {
-    {"integers -9..9", Spread::Integers, 30}, {"0/1", Spread::ZeroOne, 0},
-    {"reals -1..1", Spread::Reals, 0},        {"sparse reals -1..1", Spread::Reals, 60},
+    {"integers -9..9", Spread::Integers, 30},
+    {"0/1", Spread::ZeroOne, 0},
+    {"reals -1..1", Spread::Reals, 0},
+    {"sparse reals -1..1", Spread::Reals, 60},
     {"wide +-u*2^e, e -20..20", Spread::Wide, 30},
 };
 
@@ -192,7 +194,8 @@ double LargestDeviation(const LinearProgram& lp, const RunRecord& run)
                 lhs += term;
                 magnitude += Magnitude(term);
             }
-            const mpq_class slack = row.code > 0 ? mpq_class(lhs - ExactValue(row.b)) : mpq_class(ExactValue(row.b) - lhs);
+            const mpq_class slack =
+                row.code > 0 ? mpq_class(lhs - ExactValue(row.b)) : mpq_class(ExactValue(row.b) - lhs);
             const mpq_class recorded = row.code == 0 ? 0 : ExactValue(std::max<Extended>(run.S[n + 1 + i][k - 1], 0));
             Widen(largest, row.code == 0 || slack < 0 ? slack : mpq_class(0), magnitude);
             Widen(largest, slack - recorded, magnitude);
@@ -249,8 +252,8 @@ struct Tally {
 const char* OutcomeName(const ExactResult& exact)
 {
     return exact.outcome == ExactOutcome::Infeasible ? "no solution"
-           : exact.outcome == ExactOutcome::Unbounded ? "unbounded"
-                                                      : "optimum";
+        : exact.outcome == ExactOutcome::Unbounded   ? "unbounded"
+                                                     : "optimum";
 }
 
 void RunClass(const SizeClass& size, std::uint64_t seed)
@@ -261,8 +264,8 @@ void RunClass(const SizeClass& size, std::uint64_t seed)
         for (int trial = 0; trial < size.trials; ++trial) {
             const LinearProgram lp =
                 programs.Next(programs.Uniform(size.lo, size.hi), programs.Uniform(size.lo, size.hi), kind);
-            SCOPED_TRACE(::testing::Message() << kind.name << ", trial " << trial << ", m " << lp.m() << ", n "
-                                              << lp.n());
+            SCOPED_TRACE(::testing::Message()
+                         << kind.name << ", trial " << trial << ", m " << lp.m() << ", n " << lp.n());
             const ExactResult exact = SolveExactly(lp);
             const auto rules = Solve(lp, CyclingBackstopSteps, CheckMode::RulesOnly);
             const auto run = Solve(lp);
@@ -277,18 +280,17 @@ void RunClass(const SizeClass& size, std::uint64_t seed)
             tally.beyondBudget += s.resolveProof == ResolveProof::ExactBeyondBudget;
 
             const auto rulesText = [&] {
-                return ::testing::Message() << "rules gave " << rules->NSol << " / " << Text(rules->S[0][0])
-                                            << " deviating " << rulesDeviation << ", exact " << OutcomeName(exact)
-                                            << " " << exact.optimum.get_d();
+                return ::testing::Message()
+                    << "rules gave " << rules->NSol << " / " << Text(rules->S[0][0]) << " deviating " << rulesDeviation
+                    << ", exact " << OutcomeName(exact) << " " << exact.optimum.get_d();
             };
             EXPECT_TRUE(s.outcomeReplaced || (rulesAgree && rulesDeviation <= ClearlyWrong)) << rulesText();
             // With equalities S lacks the equalities' prices, so the prices'
             // identity, which the check tests, is beyond this measure.
             EXPECT_TRUE(!s.outcomeReplaced || !rulesAgree || rulesDeviation > ClearlyRight || HasEquality(lp))
                 << rulesText();
-            EXPECT_TRUE(Agrees(exact, lp, *run))
-                << "reported " << run->NSol << " / " << Text(run->S[0][0]) << ", exact " << OutcomeName(exact) << " "
-                << exact.optimum.get_d();
+            EXPECT_TRUE(Agrees(exact, lp, *run)) << "reported " << run->NSol << " / " << Text(run->S[0][0])
+                                                 << ", exact " << OutcomeName(exact) << " " << exact.optimum.get_d();
             EXPECT_LE(LargestDeviation(lp, *run), ClearlyWrong);
         }
         std::cout << "sizes " << size.lo << ".." << size.hi << ", " << kind.name << ": " << tally.trials

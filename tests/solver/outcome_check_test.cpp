@@ -13,8 +13,8 @@ namespace {
 struct WrongOutcome {
     const char* name;
     LinearProgram lp;
-    int rulesNSol;        // what the largest-coefficient rule reports
-    int NSol;             // the true outcome: 0, -1, or 1 for an optimum
+    int rulesNSol; // what the largest-coefficient rule reports
+    int NSol;      // the true outcome: 0, -1, or 1 for an optimum
 };
 
 const WrongOutcome Fixtures[] = {
@@ -25,7 +25,9 @@ const WrongOutcome Fixtures[] = {
     // x2 raises the objective without limit along 2^-8 x1 + 8704 x2 >= b,
     // yet the rule reports an optimum.
     {"UnboundedProblemGivenAnOptimum",
-     {{{{0x8p-11L, 0x8.8p+12L}, Ge, 0xd.cp-18L}}, {-0x8p+16L, 0xc.8p-23L}, Max}, 1, -1},
+     {{{{0x8p-11L, 0x8.8p+12L}, Ge, 0xd.cp-18L}}, {-0x8p+16L, 0xc.8p-23L}, Max},
+     1,
+     -1},
     // A ratio of 1e310 is beyond the 1.7E308 that stands for "no limiting
     // row", so the rule calls the column unbounded; the optimum is 1e310.
     {"RatioBeyondTheLimitCalledUnbounded", {{{{1e-300L}, Le, 1e10L}}, {1}, Max}, -1, 1},
@@ -33,7 +35,8 @@ const WrongOutcome Fixtures[] = {
      {{{{-0xd.8p+0L, -0xcp-7L}, Ge, -0xe.967eef04b3fbf6bp+2L}, {{-0xb.8p-23L, -0x8.8p+6L}, Le, -0xd.d00000ac8p+7L}},
       {-0xf.8p-13L, 0xa.8p+12L},
       Max},
-     -1, 1},
+     -1,
+     1},
     // A feasibility problem (objective 0) that has solutions.
     {"FeasibleProblemCalledInfeasible",
      {{{{-0xa.8p-19L, -0xd.8p+12L}, Le, -0xb.4p-21L},
@@ -41,14 +44,16 @@ const WrongOutcome Fixtures[] = {
        {{-0xcp+10L, -0x8p+5L}, Le, 0x8.7p+8L}},
       {0, 0},
       Max},
-     0, 1},
+     0,
+     1},
     {"InfeasibleProblemGivenAnOptimum",
      {{{{0xdp-14L, 0x8p-23L, -0x9p-16L, 0xdp+7L, -0xd.8p+10L}, Eq, 0x9.1p+16L},
        {{0, -0x9p+2L, 0xa.8p-19L, -0xap-16L, 0}, Ge, -0xe.6p-11L},
        {{0xb.8p-16L, -0x9p-11L, 0xc.8p+17L, 0, -0xe.8p-3L}, Le, 0xd.cp-16L}},
       {0, 0, -0x8p+3L, -0xfp+13L, 0x8.8p+17L},
       Min},
-     1, 0},
+     1,
+     0},
 };
 
 void PrintTo(const WrongOutcome& fixture, std::ostream* out)
@@ -139,19 +144,40 @@ TEST(RunCertificate, NamesWhatTheOutcomeRestsOn)
         int NSol;
         int provingRow;
         int provingColumn;
-        std::vector<int> rowLabels;     // of solution 1
-        std::vector<int> columnLabels;  // of solution 1
+        std::vector<int> rowLabels;    // of solution 1
+        std::vector<int> columnLabels; // of solution 1
         std::vector<int> equalityOfColumn;
         bool solvedAgain;
     };
     const Case cases[] = {
-        {"Production", {{{{1, 0}, Le, 4}, {{0, 2}, Le, 12}, {{3, 2}, Le, 18}}, {3, 5}, Max},
-         1, -1, -1, {-1, 2, 1}, {-3, -2}, {0, 0}, false},
-        {"RowThatCannotReachZero", {{{{1, -1}, Ge, 1}, {{-1, 1}, Ge, 1}}, {1, 1}, Max},
-         0, 1, -1, {}, {}, {0, 0}, false},
+        {"Production",
+         {{{{1, 0}, Le, 4}, {{0, 2}, Le, 12}, {{3, 2}, Le, 18}}, {3, 5}, Max},
+         1,
+         -1,
+         -1,
+         {-1, 2, 1},
+         {-3, -2},
+         {0, 0},
+         false},
+        {"RowThatCannotReachZero",
+         {{{{1, -1}, Ge, 1}, {{-1, 1}, Ge, 1}}, {1, 1}, Max},
+         0,
+         1,
+         -1,
+         {},
+         {},
+         {0, 0},
+         false},
         {"ColumnWithoutLimit", {{{{-1, 1}, Le, 1}}, {1, 0}, Max}, -1, -1, 0, {}, {}, {0, 0}, false},
-        {"EqualityLeavesThroughColumn0", {{{{1, -1}, Eq, -2}, {{1, 1}, Le, 6}}, {1, 1}, Max},
-         1, -1, -1, {2, 1}, {0, -2}, {1, 0}, false},
+        {"EqualityLeavesThroughColumn0",
+         {{{{1, -1}, Eq, -2}, {{1, 1}, Le, 6}}, {1, 1}, Max},
+         1,
+         -1,
+         -1,
+         {2, 1},
+         {0, -2},
+         {1, 0},
+         false},
         {"RatioBeyondTheLimit", {{{{1e-300L}, Le, 1e10L}}, {1}, Max}, 1, -1, -1, {1}, {-1}, {0}, true},
     };
     for (const Case& c : cases) {

@@ -33,11 +33,11 @@ std::vector<Extended> Row(const Tableau& t, int i)
 Tableau ProductionTableau()
 {
     return MakeTableau(3, 2,
-                       {{-1, 0, 4, -1},    // y1
-                        {0, -2, 12, -2},   // y2
-                        {-3, -2, 18, -3},  // y3
-                        {3, 5, 0, 0},      // objective
-                        {1, 2, 0, 0}});    // labels x1, x2
+                       {{-1, 0, 4, -1},   // y1
+                        {0, -2, 12, -2},  // y2
+                        {-3, -2, 18, -3}, // y3
+                        {3, 5, 0, 0},     // objective
+                        {1, 2, 0, 0}});   // labels x1, x2
 }
 
 TEST(Pivot, RewritesTheProductionTableauStepByStep)
@@ -52,12 +52,9 @@ TEST(Pivot, RewritesTheProductionTableauStepByStep)
     }
 
     Pivot(t, 2, 0);
-    const Extended third = 1 / -3.0L;  // the pivot -3 makes thirds, each rounded once
-    const std::vector<std::vector<Extended>> second = {{-third, third, 2, -1},
-                                                       {0, -0.5L, 6, 2},
-                                                       {third, 1 / 3.0L, 2, 1},
-                                                       {-1, -1.5L, 36, 0},
-                                                       {-3, -2, 0, 0}};
+    const Extended third = 1 / -3.0L; // the pivot -3 makes thirds, each rounded once
+    const std::vector<std::vector<Extended>> second = {
+        {-third, third, 2, -1}, {0, -0.5L, 6, 2}, {third, 1 / 3.0L, 2, 1}, {-1, -1.5L, 36, 0}, {-3, -2, 0, 0}};
     for (int i = 0; i <= 4; ++i) {
         EXPECT_TRUE(SameValues(Row(t, i), second[i])) << "row " << i;
     }
@@ -83,7 +80,7 @@ TEST(Pivot, FlushesCancellationResidueButKeepsValuesBuiltFromZero)
     };
     for (const Case& c : cases) {
         Tableau t = MakeTableau(2, 1,
-                                {{1, 3, -1},   // pivot row: (-3)/1 = -3
+                                {{1, 3, -1}, // pivot row: (-3)/1 = -3
                                  {c.columnEntry, c.old, -2},
                                  {0, 0, 0},
                                  {1, 0, 0}});
@@ -117,7 +114,7 @@ TEST(StablePivot, FlushesOnlyResidueOfTheTermsItCameFrom)
     };
     for (const Case& c : cases) {
         const Tableau start = MakeTableau(2, 1,
-                                          {{1, 4, -1},  // pivot row: (-4)/1 = -4
+                                          {{1, 4, -1}, // pivot row: (-4)/1 = -4
                                            {c.columnEntry, 1, -2},
                                            {0, 0, 0},
                                            {1, 0, 0}});

@@ -23,7 +23,7 @@ TEST(ProvenPolicy, TakesTheTrulySmallestRatioWhereRoundedRatiosTie)
     const Extended b1 = 4265758687810098733.0L;
     const Extended a2 = 2897927553747846301.0L;
     const Extended b2 = 4265758687810098112.0L;
-    ASSERT_EQ(b1 / a1, b2 / a2);  // b1 a2 < b2 a1 all the same
+    ASSERT_EQ(b1 / a1, b2 / a2); // b1 a2 < b2 a1 all the same
     const LinearProgram lp{{{{a1}, Le, b1}, {{a2}, Le, b2}}, {1}, Max};
     const TProblem P = lp.Matrix();
     Tableau t;

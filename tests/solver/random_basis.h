@@ -20,10 +20,14 @@ enum class NumberKind { SmallIntegers, BinaryScaled, WideRange, NearLimits };
 inline const char* NameOf(NumberKind kind)
 {
     switch (kind) {
-    case NumberKind::SmallIntegers: return "integers -9..9";
-    case NumberKind::BinaryScaled: return "(1+k/16) 2^e";
-    case NumberKind::WideRange: return "1e-160..1e160";
-    case NumberKind::NearLimits: return "near 2^+-16000";
+    case NumberKind::SmallIntegers:
+        return "integers -9..9";
+    case NumberKind::BinaryScaled:
+        return "(1+k/16) 2^e";
+    case NumberKind::WideRange:
+        return "1e-160..1e160";
+    case NumberKind::NearLimits:
+        return "near 2^+-16000";
     }
     return "";
 }
@@ -91,7 +95,9 @@ private:
         case NumberKind::NearLimits:
             return Uniform(0, 9) < 2 ? 0 : Sign() * std::ldexp(1 + Uniform(0, 15) / 16.0L, Uniform(-20, 20));
         case NumberKind::WideRange:
-            return Uniform(0, 9) < 1 ? 0 : Sign() * std::pow(10.0L, std::uniform_real_distribution<double>(-160, 160)(rng_));
+            return Uniform(0, 9) < 1
+                ? 0
+                : Sign() * std::pow(10.0L, std::uniform_real_distribution<double>(-160, 160)(rng_));
         }
         return 0;
     }

@@ -26,8 +26,8 @@ constexpr Extended Tolerance = 1e-6L;
 
 struct Kind {
     const char* name;
-    int magnitude;    // coefficients in -magnitude..magnitude
-    int zeroPercent;  // share of coefficients forced to 0
+    int magnitude;   // coefficients in -magnitude..magnitude
+    int zeroPercent; // share of coefficients forced to 0
 };
 
 const Kind Kinds[] = {{"integers -9..9", 9, 30}, {"sparse integers -3..3", 3, 50}};
@@ -152,7 +152,7 @@ void CheckCertificate(const LinearProgram& lp, const RunRecord& run, int k)
         Extended magnitude = std::fabs(lp.c[j]) + std::fabs(d);
         for (int i = 0; i < lp.m(); ++i) {
             const Extended p = std::min<Extended>(run.S[n + 1 + i][k - 1], 0);
-            const Extended side = lp.rows[i].code > 0 ? -1 : 1;  // y_i = side * (b_i - a_i x)
+            const Extended side = lp.rows[i].code > 0 ? -1 : 1; // y_i = side * (b_i - a_i x)
             residual += p * side * lp.rows[i].a[j];
             magnitude += std::fabs(p * lp.rows[i].a[j]);
         }
@@ -171,7 +171,7 @@ bool HasEquality(const LinearProgram& lp)
 }
 
 struct Tally {
-    int outcomes[3] = {};  // no solution, unbounded, optimum
+    int outcomes[3] = {}; // no solution, unbounded, optimum
     int guardFired = 0;
     int longestPhase = 0;
 };
@@ -192,8 +192,8 @@ void Count(Tally& tally, const RunRecord& run)
 void Report(const char* what, const Tally& tally)
 {
     std::cout << what << ": " << tally.outcomes[0] << " without solution, " << tally.outcomes[1] << " unbounded, "
-              << tally.outcomes[2] << " optimal; guard fired in " << tally.guardFired
-              << "; longest unguarded phase " << tally.longestPhase << " steps\n";
+              << tally.outcomes[2] << " optimal; guard fired in " << tally.guardFired << "; longest unguarded phase "
+              << tally.longestPhase << " steps\n";
 }
 
 // Sizes 1..50 each way. Checks every recorded optimum, the untouched parts
@@ -205,8 +205,8 @@ TEST(RandomPrograms, EveryRunEndsAndEveryRecordedOptimumHolds)
     for (int trial = 0; trial < 2000; ++trial) {
         const Kind& kind = Kinds[trial % 2];
         const LinearProgram lp = programs.Next(programs.Uniform(1, 50), programs.Uniform(1, 50), kind);
-        SCOPED_TRACE(::testing::Message() << "trial " << trial << ", " << kind.name << ", m " << lp.m() << ", n "
-                                          << lp.n());
+        SCOPED_TRACE(::testing::Message()
+                     << "trial " << trial << ", " << kind.name << ", m " << lp.m() << ", n " << lp.n());
         const TProblem P = lp.Matrix();
         const TProblem before = P;
         RunRecord run;
@@ -240,8 +240,8 @@ TEST(RandomPrograms, OutcomeAgreesWithExactArithmetic)
     for (int trial = 0; trial < 600; ++trial) {
         const Kind& kind = Kinds[trial % 2];
         const LinearProgram lp = programs.Next(programs.Uniform(1, 12), programs.Uniform(1, 12), kind);
-        SCOPED_TRACE(::testing::Message() << "trial " << trial << ", " << kind.name << ", m " << lp.m() << ", n "
-                                          << lp.n());
+        SCOPED_TRACE(::testing::Message()
+                     << "trial " << trial << ", " << kind.name << ", m " << lp.m() << ", n " << lp.n());
         const ExactResult exact = SolveExactly(lp);
         for (int backstop : {CyclingBackstopSteps, 0}) {
             const auto run = Solve(lp, backstop);
@@ -259,8 +259,8 @@ TEST(RandomPrograms, OutcomeAgreesWithExactArithmetic)
                 ASSERT_GE(run->NSol, 1) << "backstop " << backstop;
                 const mpq_class error = ExactValue(run->S[0][0]) - exact.optimum;
                 const mpq_class bound = ExactValue(Tolerance * std::max<Extended>(std::fabs(run->S[0][0]), 1));
-                EXPECT_LE(abs(error), bound) << "backstop " << backstop << ": " << Text(run->S[0][0]) << " against "
-                                             << exact.optimum.get_str();
+                EXPECT_LE(abs(error), bound)
+                    << "backstop " << backstop << ": " << Text(run->S[0][0]) << " against " << exact.optimum.get_str();
                 break;
             }
             }

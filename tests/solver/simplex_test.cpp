@@ -12,7 +12,7 @@ struct WorkedExample {
     LinearProgram lp;
     int NSol;
     std::vector<Exchange> exchanges;
-    Solutions solutions;  // objective, x1..xn, y1..ym for each recorded solution
+    Solutions solutions; // objective, x1..xn, y1..ym for each recorded solution
 };
 
 // Maximise 3x1 + 5x2 subject to x1 <= 4, 2x2 <= 12, 3x1 + 2x2 <= 18.
@@ -52,11 +52,7 @@ const WorkedExample Examples[] = {
      {{2, 2, 0, -1}}},
     {"ZeroEqualityWithNonZeroRightHandSide", {{{{0, 0}, Eq, 3}, {{1, 1}, Le, 2}}, {1, 1}, Max}, 0, {}, {}},
     {"ZeroRowBelowMinusOne", {{{{0, 0}, Le, -1}}, {1, 1}, Max}, 0, {}, {}},
-    {"PhaseOneRowThatCannotRise",
-     {{{{1, -1}, Ge, 1}, {{-1, 1}, Ge, 1}}, {1, 1}, Max},
-     0,
-     {{Phase1, 0, 0}},
-     {}},
+    {"PhaseOneRowThatCannotRise", {{{{1, -1}, Ge, 1}, {{-1, 1}, Ge, 1}}, {1, 1}, Max}, 0, {{Phase1, 0, 0}}, {}},
     {"UnboundedWithoutExchange", {{{{-1, 1}, Le, 1}}, {1, 0}, Max}, -1, {}, {}},
     {"EqualityWithNegativeRightHandSide",
      {{{{1, -1}, Eq, -2}, {{1, 1}, Le, 6}}, {1, 1}, Max},
@@ -194,7 +190,7 @@ TEST(ProblemMatrix, IsUnchangedByARun)
 {
     LinearProgram lp = {{{{1, -1}, Eq, -2}, {{1, 1}, Le, 6}, {{3, 1}, Ge, 1}}, {1, 1}, Max, 0.5L};
     TProblem P = lp.Matrix();
-    P[51][51] = 7;  // outside rows 0..m and columns 0..n+1: read by nobody
+    P[51][51] = 7; // outside rows 0..m and columns 0..n+1: read by nobody
     const TProblem before = P;
     auto S = std::make_unique<TSolutions>();
     int NSol = 0;
@@ -226,8 +222,8 @@ TEST(Limits, FiftyByFiftyStaysInsideTheRecords)
         }
         EXPECT_EQ(sum, 25) << "solution " << k;
         for (int i = 1; i <= 50; ++i) {
-            const Extended slack = 1 - std::max<Extended>(run->S[i][k - 1], 0) -
-                                   std::max<Extended>(run->S[i % 50 + 1][k - 1], 0);
+            const Extended slack =
+                1 - std::max<Extended>(run->S[i][k - 1], 0) - std::max<Extended>(run->S[i % 50 + 1][k - 1], 0);
             EXPECT_EQ(std::max<Extended>(run->S[50 + i][k - 1], 0), slack) << "solution " << k << ", y" << i;
         }
     }

@@ -2,9 +2,9 @@
 // a run that records everything, and exact comparison of long doubles.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>

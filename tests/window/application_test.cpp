@@ -53,7 +53,8 @@ TEST(Application, ShowsAnErrorThatLeavesAHandlerAndGoesOn)
     // Events are still handled: a posted one arrives.
     QObject receiver;
     bool arrived = false;
-    QMetaObject::invokeMethod(&receiver, [&] { arrived = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &receiver, [&] { arrived = true; }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
     EXPECT_TRUE(arrived);
 }

@@ -134,14 +134,17 @@ TEST_F(CellGridTest, TheProgramWritingTheCurrentCellShowsInTheEditor)
 struct KeyCase {
     const char* name;
     std::pair<int, int> from;
-    const char* text;   // the text of the starting cell
-    int caret;          // where the caret stands in it
+    const char* text; // the text of the starting cell
+    int caret;        // where the caret stands in it
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     std::pair<int, int> to;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CellGridKeys : public CellGridTest, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -159,26 +162,25 @@ TEST_P(CellGridKeys, MoveTheCurrentCell)
 
 INSTANTIATE_TEST_SUITE_P(
     CellGrid, CellGridKeys,
-    ::testing::Values(
-        KeyCase{"Down", {2, 1}, "", 0, Qt::Key_Down, {}, {2, 2}},
-        KeyCase{"DownAtLastRow", {2, 3}, "", 0, Qt::Key_Down, {}, {2, 3}},
-        KeyCase{"Up", {2, 3}, "", 0, Qt::Key_Up, {}, {2, 2}},
-        KeyCase{"UpNeverToTheHeader", {2, 1}, "", 0, Qt::Key_Up, {}, {2, 1}},
-        KeyCase{"PageDown", {1, 1}, "", 0, Qt::Key_PageDown, {}, {1, 3}},
-        KeyCase{"PageUp", {4, 3}, "", 0, Qt::Key_PageUp, {}, {4, 1}},
-        KeyCase{"LeftAtTheStart", {3, 2}, "12", 0, Qt::Key_Left, {}, {2, 2}},
-        KeyCase{"LeftWithinTheText", {3, 2}, "12", 1, Qt::Key_Left, {}, {3, 2}},
-        KeyCase{"CtrlLeftWithinTheText", {3, 2}, "12", 1, Qt::Key_Left, Qt::ControlModifier, {2, 2}},
-        KeyCase{"LeftNeverToTheHeader", {1, 2}, "", 0, Qt::Key_Left, {}, {1, 2}},
-        KeyCase{"RightAtTheEnd", {3, 2}, "12", 2, Qt::Key_Right, {}, {4, 2}},
-        KeyCase{"RightWithinTheText", {3, 2}, "12", 1, Qt::Key_Right, {}, {3, 2}},
-        KeyCase{"CtrlRightWithinTheText", {3, 2}, "12", 0, Qt::Key_Right, Qt::ControlModifier, {4, 2}},
-        KeyCase{"Tab", {2, 2}, "", 0, Qt::Key_Tab, {}, {3, 2}},
-        KeyCase{"TabToTheNextRow", {4, 1}, "", 0, Qt::Key_Tab, {}, {1, 2}},
-        KeyCase{"TabFromTheLastCell", {4, 3}, "", 0, Qt::Key_Tab, {}, {1, 1}},
-        KeyCase{"ShiftTab", {3, 2}, "", 0, Qt::Key_Backtab, Qt::ShiftModifier, {2, 2}},
-        KeyCase{"ShiftTabToThePreviousRow", {1, 2}, "", 0, Qt::Key_Backtab, Qt::ShiftModifier, {4, 1}},
-        KeyCase{"ShiftTabFromTheFirstCell", {1, 1}, "", 0, Qt::Key_Backtab, Qt::ShiftModifier, {4, 3}}),
+    ::testing::Values(KeyCase{"Down", {2, 1}, "", 0, Qt::Key_Down, {}, {2, 2}},
+                      KeyCase{"DownAtLastRow", {2, 3}, "", 0, Qt::Key_Down, {}, {2, 3}},
+                      KeyCase{"Up", {2, 3}, "", 0, Qt::Key_Up, {}, {2, 2}},
+                      KeyCase{"UpNeverToTheHeader", {2, 1}, "", 0, Qt::Key_Up, {}, {2, 1}},
+                      KeyCase{"PageDown", {1, 1}, "", 0, Qt::Key_PageDown, {}, {1, 3}},
+                      KeyCase{"PageUp", {4, 3}, "", 0, Qt::Key_PageUp, {}, {4, 1}},
+                      KeyCase{"LeftAtTheStart", {3, 2}, "12", 0, Qt::Key_Left, {}, {2, 2}},
+                      KeyCase{"LeftWithinTheText", {3, 2}, "12", 1, Qt::Key_Left, {}, {3, 2}},
+                      KeyCase{"CtrlLeftWithinTheText", {3, 2}, "12", 1, Qt::Key_Left, Qt::ControlModifier, {2, 2}},
+                      KeyCase{"LeftNeverToTheHeader", {1, 2}, "", 0, Qt::Key_Left, {}, {1, 2}},
+                      KeyCase{"RightAtTheEnd", {3, 2}, "12", 2, Qt::Key_Right, {}, {4, 2}},
+                      KeyCase{"RightWithinTheText", {3, 2}, "12", 1, Qt::Key_Right, {}, {3, 2}},
+                      KeyCase{"CtrlRightWithinTheText", {3, 2}, "12", 0, Qt::Key_Right, Qt::ControlModifier, {4, 2}},
+                      KeyCase{"Tab", {2, 2}, "", 0, Qt::Key_Tab, {}, {3, 2}},
+                      KeyCase{"TabToTheNextRow", {4, 1}, "", 0, Qt::Key_Tab, {}, {1, 2}},
+                      KeyCase{"TabFromTheLastCell", {4, 3}, "", 0, Qt::Key_Tab, {}, {1, 1}},
+                      KeyCase{"ShiftTab", {3, 2}, "", 0, Qt::Key_Backtab, Qt::ShiftModifier, {2, 2}},
+                      KeyCase{"ShiftTabToThePreviousRow", {1, 2}, "", 0, Qt::Key_Backtab, Qt::ShiftModifier, {4, 1}},
+                      KeyCase{"ShiftTabFromTheFirstCell", {1, 1}, "", 0, Qt::Key_Backtab, Qt::ShiftModifier, {4, 3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A double-click anywhere in the grid is the grid's double-click: on a header,
@@ -187,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CellGridTest, ADoubleClickAnywhereIsReported)
 {
     QSignalSpy doubleClicks(grid, &CellGrid::doubleClicked);
-    const QPoint places[] = {centreOf(0, 0), centreOf(2, 0), centreOf(0, 3), centreOf(3, 2),
+    const QPoint places[] = {centreOf(0, 0), centreOf(2, 0), centreOf(0, 3),  centreOf(3, 2),
                              centreOf(6, 1), centreOf(1, 6), QPoint(490, 190)};
     for (const QPoint& place : places)
         QTest::mouseDClick(grid, Qt::LeftButton, {}, place);
@@ -202,8 +204,8 @@ TEST_F(CellGridTest, HeadersStayInViewWhileScrolling)
 {
     grid->setShownColumns(53);
     grid->setShownRows(51);
-    grid->setCurrentCell(52, 50);  // scrolls the last cell into view
-    QCoreApplication::processEvents();  // the scroll bars come and the viewport shrinks
+    grid->setCurrentCell(52, 50);      // scrolls the last cell into view
+    QCoreApplication::processEvents(); // the scroll bars come and the viewport shrinks
     EXPECT_TRUE(grid->viewport()->rect().contains(editor->geometry())) << "the current cell is not fully shown";
     const QImage image = grid->grab().toImage();
     const QColor header = grid->palette().color(QPalette::Button);

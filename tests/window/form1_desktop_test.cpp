@@ -20,9 +20,15 @@
 namespace pivora {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+QString U(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
-QLineEdit* EditorOf(const CellGrid* grid) { return grid->findChild<QLineEdit*>(); }
+QLineEdit* EditorOf(const CellGrid* grid)
+{
+    return grid->findChild<QLineEdit*>();
+}
 
 // Each edition with the toolkit's texts the program installs for it.
 class DesktopTest : public ::testing::TestWithParam<Edition> {
@@ -126,24 +132,27 @@ TEST_P(DesktopTest, APastedBlockFillsTheCellsFromTheCurrentOne)
     const std::function<void(CellGrid*)> pastes[] = {
         [](CellGrid* grid) { QTest::keyClick(EditorOf(grid), Qt::Key_V, Qt::ControlModifier); },
         [](CellGrid* grid) { QTest::keyClick(EditorOf(grid), Qt::Key_Insert, Qt::ShiftModifier); },
-        [&](CellGrid* grid) { EXPECT_TRUE(PickFromMenu(EditorOf(grid), {5, 5}, pasteEntry).picked); },
+        [&](CellGrid* grid) {
+            EXPECT_TRUE(PickFromMenu(EditorOf(grid), {5, 5}, pasteEntry).picked);
+        },
     };
     for (const auto& paste : pastes) {
         FormDriver d(GetParam());
         ASSERT_TRUE(d.active);
-        d.NB()->setCell(1, 3, "kept");  // constraint 3, not shown
-        QApplication::clipboard()->setText("2\t3\t<=\r\n-1\t4.5\t>=\r\n");  // 2 rows of 3, from Windows
+        d.NB()->setCell(1, 3, "kept");                                     // constraint 3, not shown
+        QApplication::clipboard()->setText("2\t3\t<=\r\n-1\t4.5\t>=\r\n"); // 2 rows of 3, from Windows
         d.clickCell(d.NB(), 1, 1);
         paste(d.NB());
-        const std::vector<std::tuple<int, int, const char*>> nb = {
-            {1, 1, "2"}, {2, 1, "3"}, {3, 1, "<="}, {4, 1, ""}, {1, 2, "-1"}, {2, 2, "4.5"}, {3, 2, ">="}, {1, 3, "kept"}};
+        const std::vector<std::tuple<int, int, const char*>> nb = {{1, 1, "2"},  {2, 1, "3"},   {3, 1, "<="},
+                                                                   {4, 1, ""},   {1, 2, "-1"},  {2, 2, "4.5"},
+                                                                   {3, 2, ">="}, {1, 3, "kept"}};
         for (const auto& [col, row, text] : nb)
             EXPECT_EQ(d.NB()->cell(col, row), U(text)) << col << "," << row;
         EXPECT_EQ(d.NB()->currentColumn(), 1);
         EXPECT_EQ(d.NB()->currentRow(), 1);
         EXPECT_EQ(EditorOf(d.NB())->text(), "2") << "the editor shows the cell";
 
-        QApplication::clipboard()->setText("5\t7\n");  // the objective row, 1 row of 2
+        QApplication::clipboard()->setText("5\t7\n"); // the objective row, 1 row of 2
         d.clickCell(d.ZF(), 1, 1);
         paste(d.ZF());
         EXPECT_EQ(d.ZF()->cell(1, 1), "5");
@@ -174,8 +183,9 @@ TEST_P(DesktopTest, TheToolkitsTextsFollowTheEdition)
 {
     f.clickCell(f.NB(), 1, 1);
     const QStringList offered = PickFromMenu(EditorOf(f.NB()), {5, 5}, {}).offered;
-    const QStringList inGerman = {U("Rückgängig"), U("Wiederherstellen"), U("Ausschneiden"), U("Kopieren"),
-                                U("Einfügen"), U("Löschen"), U("Alles auswählen"), U("Alle Zellen kopieren")};
+    const QStringList inGerman = {
+        U("Rückgängig"), U("Wiederherstellen"), U("Ausschneiden"),    U("Kopieren"),
+        U("Einfügen"),   U("Löschen"),          U("Alles auswählen"), U("Alle Zellen kopieren")};
     const QStringList inEnglish = {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All", "Copy all cells"};
     for (const QString& entry : german() ? inGerman : inEnglish)
         EXPECT_TRUE(offered.contains(entry)) << entry.toStdString() << " in " << offered.join(", ").toStdString();
@@ -263,7 +273,7 @@ TEST_P(DesktopTest, UndoInTheReportKeepsWhatSolveWrote)
     QTest::keyClick(f.Sol(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(f.Sol()->toPlainText(), report);
 
-    f.clickSolve();  // a second report replaces the first, again for good
+    f.clickSolve(); // a second report replaces the first, again for good
     QTest::keyClick(f.Sol(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(f.Sol()->toPlainText(), report);
 }
@@ -362,7 +372,7 @@ TEST_P(DesktopTest, GridLinesFallOnWholeDevicePixels)
     const QRgb line = f.NB()->palette().color(QPalette::Mid).rgb();
     const QRgb header = f.NB()->palette().color(QPalette::Button).rgb();
     const int frame = f.NB()->frameWidth();
-    const int y = (frame + 10) * scale;  // within the header row
+    const int y = (frame + 10) * scale; // within the header row
     for (const int lineX : {frame + 64, frame + 2 * 65 - 1}) {
         EXPECT_EQ(image.pixel(lineX * scale - 1, y), header) << lineX;
         for (int k = 0; k < scale; ++k)

@@ -18,11 +18,17 @@
 
 namespace pivora {
 
-void PrintTo(Edition edition, std::ostream* os) { *os << (edition == Edition::German ? "German" : "English"); }
+void PrintTo(Edition edition, std::ostream* os)
+{
+    *os << (edition == Edition::German ? "German" : "English");
+}
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+QString U(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 // Every cell of a grid in its fixed store, rows 0..50 and columns 0..52.
 std::vector<QString> AllCells(const CellGrid* grid)
@@ -70,13 +76,17 @@ INSTANTIATE_TEST_SUITE_P(Editions, Form1Test, ::testing::Values(Edition::German,
 
 TEST_P(Form1Test, StartsWithTheHeadersWrittenAndEverythingElseEmpty)
 {
-    const std::vector<std::pair<QString, QPoint>> nbHeaders = {
-        {"        A", {0, 0}}, {"       x1", {1, 0}}, {"       x2", {2, 0}},
-        {" <=   >=    =", {3, 0}}, {"        b", {4, 0}},
-        {german() ? "     NB 1" : "  Constr. 1", {0, 1}}, {german() ? "     NB 2" : "  Constr. 2", {0, 2}}};
-    const std::vector<std::pair<QString, QPoint>> zfHeaders = {
-        {"        c", {0, 0}}, {"       x1", {1, 0}}, {"       x2", {2, 0}},
-        {german() ? "       ZF" : "  Objective", {0, 1}}};
+    const std::vector<std::pair<QString, QPoint>> nbHeaders = {{"        A", {0, 0}},
+                                                               {"       x1", {1, 0}},
+                                                               {"       x2", {2, 0}},
+                                                               {" <=   >=    =", {3, 0}},
+                                                               {"        b", {4, 0}},
+                                                               {german() ? "     NB 1" : "  Constr. 1", {0, 1}},
+                                                               {german() ? "     NB 2" : "  Constr. 2", {0, 2}}};
+    const std::vector<std::pair<QString, QPoint>> zfHeaders = {{"        c", {0, 0}},
+                                                               {"       x1", {1, 0}},
+                                                               {"       x2", {2, 0}},
+                                                               {german() ? "       ZF" : "  Objective", {0, 1}}};
 
     for (auto [grid, headers] : {std::pair{f.NB(), nbHeaders}, std::pair{f.ZF(), zfHeaders}}) {
         std::vector<QString> expected(51 * 53);
@@ -120,11 +130,10 @@ TEST_P(Form1Test, WindowControlsAndFontsAreWhereTheyBelong)
         const char* name;
         QRect rect;
     };
-    const Place places[] = {
-        {"NVars", {25, 67, 37, 25}}, {"NCons", {25, 129, 37, 25}}, {"NB", {88, 40, 848, 234}},
-        {"ZF", {88, 280, 718, 63}}, {"Opt", {815, 280, 121, 59}}, {"Maximum", {8, 24, 45, 17}},
-        {"Minimum", {70, 24, 45, 17}}, {"Solve", {12, 351, 65, 25}}, {"Sol", {88, 350, 848, 155}},
-        {"Details", {12, 395, 65, 25}}, {"Digits", {25, 460, 37, 22}}};
+    const Place places[] = {{"NVars", {25, 67, 37, 25}},    {"NCons", {25, 129, 37, 25}}, {"NB", {88, 40, 848, 234}},
+                            {"ZF", {88, 280, 718, 63}},     {"Opt", {815, 280, 121, 59}}, {"Maximum", {8, 24, 45, 17}},
+                            {"Minimum", {70, 24, 45, 17}},  {"Solve", {12, 351, 65, 25}}, {"Sol", {88, 350, 848, 155}},
+                            {"Details", {12, 395, 65, 25}}, {"Digits", {25, 460, 37, 22}}};
     for (const Place& place : places)
         EXPECT_EQ(f.control<QWidget>(place.name)->geometry(), place.rect) << place.name;
 
@@ -150,11 +159,11 @@ TEST_P(Form1Test, WindowControlsAndFontsAreWhereTheyBelong)
     };
     // The window's default of 8 pixels in "MS Sans Serif" shows at that
     // face's smallest size, 11 pixels.
-    const Font fonts[] = {{"lbl1", 21, true, true},     {"lbl2", 11, true, false},   {"lbl3", 11, true, false},
-                          {"lbl4", 11, true, false},    {"footer", 11, false, false}, {"NVars", 11, false, false},
-                          {"NCons", 11, false, false},  {"NB", 11, false, false},    {"ZF", 11, false, false},
-                          {"Opt", 11, true, false},     {"Maximum", 11, true, false}, {"Minimum", 11, true, false},
-                          {"Solve", 13, true, false},   {"Sol", 12, false, false},    {"Details", 11, true, false},
+    const Font fonts[] = {{"lbl1", 21, true, true},    {"lbl2", 11, true, false},    {"lbl3", 11, true, false},
+                          {"lbl4", 11, true, false},   {"footer", 11, false, false}, {"NVars", 11, false, false},
+                          {"NCons", 11, false, false}, {"NB", 11, false, false},     {"ZF", 11, false, false},
+                          {"Opt", 11, true, false},    {"Maximum", 11, true, false}, {"Minimum", 11, true, false},
+                          {"Solve", 13, true, false},  {"Sol", 12, false, false},    {"Details", 11, true, false},
                           {"Digits", 11, false, false}};
     for (const Font& font : fonts) {
         const QFont shown = f.control<QWidget>(font.name)->font();
@@ -201,16 +210,21 @@ TEST_P(Form1Test, CountBoxesRefuseTypedText)
 {
     QApplication::clipboard()->setText("7");
     for (QSpinBox* box : {f.NVars(), f.NCons()}) {
-        f.clickCell(f.NB(), 2, 2);  // a handler would make (1, 1) current
+        f.clickCell(f.NB(), 2, 2); // a handler would make (1, 1) current
         box->setFocus();
         const struct {
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
-        } keys[] = {{Qt::Key_5, {}},          {Qt::Key_A, {}},
-                    {Qt::Key_Backspace, {}},  {Qt::Key_Delete, {}},
-                    {Qt::Key_Return, {}},     {Qt::Key_Enter, Qt::KeypadModifier},
-                    {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier},
-                    {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_PageUp, {}}};
+        } keys[] = {{Qt::Key_5, {}},
+                    {Qt::Key_A, {}},
+                    {Qt::Key_Backspace, {}},
+                    {Qt::Key_Delete, {}},
+                    {Qt::Key_Return, {}},
+                    {Qt::Key_Enter, Qt::KeypadModifier},
+                    {Qt::Key_V, Qt::ControlModifier},
+                    {Qt::Key_X, Qt::ControlModifier},
+                    {Qt::Key_Z, Qt::ControlModifier},
+                    {Qt::Key_PageUp, {}}};
         for (const auto& key : keys) {
             QTest::keyClick(box, key.key, key.modifiers);
             EXPECT_EQ(box->value(), 2) << box->objectName().toStdString() << " key " << key.key;
@@ -271,7 +285,7 @@ TEST_P(Form1Test, OneVariableFewerAndBack)
     FillRow(f, f.NB(), 2, {"4", "5", ">=", "6"});
     FillRow(f, f.ZF(), 1, {"7", "8"});
     FillRow(f, f.NB(), 1, {"1", "", "<=", "3"});
-    f.type(f.NB(), 2, 1, "2");  // still being typed
+    f.type(f.NB(), 2, 1, "2"); // still being typed
 
     f.step(f.NVars(), -1);
     EXPECT_EQ(f.NB()->shownColumns(), 4);
@@ -328,9 +342,15 @@ TEST_P(Form1Test, HiddenRowsMoveWithTheColumns)
 // shown or hidden, and the report; nothing else changes.
 TEST_P(Form1Test, DoubleClickOnAGridClearsAllInput)
 {
-    const auto onHeader = [](const FormDriver& d) { QTest::mouseDClick(d.NB(), Qt::LeftButton, {}, FormDriver::centreOf(d.NB(), 2, 0)); };
-    const auto onDataCell = [](const FormDriver& d) { QTest::mouseDClick(d.ZF(), Qt::LeftButton, {}, FormDriver::centreOf(d.ZF(), 2, 1)); };
-    const auto beyondTheCells = [](const FormDriver& d) { QTest::mouseDClick(d.NB(), Qt::LeftButton, {}, QPoint(800, 200)); };
+    const auto onHeader = [](const FormDriver& d) {
+        QTest::mouseDClick(d.NB(), Qt::LeftButton, {}, FormDriver::centreOf(d.NB(), 2, 0));
+    };
+    const auto onDataCell = [](const FormDriver& d) {
+        QTest::mouseDClick(d.ZF(), Qt::LeftButton, {}, FormDriver::centreOf(d.ZF(), 2, 1));
+    };
+    const auto beyondTheCells = [](const FormDriver& d) {
+        QTest::mouseDClick(d.NB(), Qt::LeftButton, {}, QPoint(800, 200));
+    };
     const auto onTheEditor = [](const FormDriver& d) {
         d.clickCell(d.NB(), 1, 2);
         QTest::mouseDClick(QApplication::focusWidget(), Qt::LeftButton);
@@ -342,8 +362,8 @@ TEST_P(Form1Test, DoubleClickOnAGridClearsAllInput)
         d.step(d.NCons(), 1);
         FillRow(d, d.NB(), 3, {"1", "2", "3", "4", "<=", "6"});
         FillRow(d, d.ZF(), 1, {"7", "8", "9", "10"});
-        d.step(d.NVars(), -2);  // x3 and x4 now wait in hidden cells
-        d.step(d.NCons(), -1);  // and so does constraint 3
+        d.step(d.NVars(), -2); // x3 and x4 now wait in hidden cells
+        d.step(d.NCons(), -1); // and so does constraint 3
         d.NB()->setCell(52, 50, "far away");
         d.Sol()->setPlainText("report");
         d.Minimum()->setChecked(true);
@@ -426,37 +446,56 @@ struct Example {
 };
 
 const Example Examples[] = {
-    {"TwoOptimalSolutions", 3, 3,
+    {"TwoOptimalSolutions",
+     3,
+     3,
      {{"3", "2", "2", "<=", "12"}, {"1", "", "", "", "3"}, {"0", "1", "0", "<=", "4.5"}},
-     {"3", "2", "1"}, true, true,
+     {"3", "2", "1"},
+     true,
+     true,
      "2  LÖSUNGEN:\n\nOptimum: Zmax = 12\n\n"
      "1. Lösung:\nZF:   x1 = 3   x2 = 1.5   x3 = 0 [±1]\nNB:  y1 = 0 [±1]   y2 = 0   y3 = 3\n\n"
      "2. Lösung:\nZF:   x1 = 1   x2 = 4.5   x3 = 0 [±1]\nNB:  y1 = 0 [±1]   y2 = 2   y3 = 0",
      "2  SOLUTIONS:\n\nOptimum: Zmax = 12\n\n"
      "1. Solution:\nObject.:  x1 = 3   x2 = 1.5   x3 = 0 [±1]\nConstr.:  y1 = 0 [±1]   y2 = 0   y3 = 3\n\n"
      "2. Solution:\nObject.:  x1 = 1   x2 = 4.5   x3 = 0 [±1]\nConstr.:  y1 = 0 [±1]   y2 = 2   y3 = 0"},
-    {"TwoOptimalSolutionsWithoutDetails", 3, 3,
+    {"TwoOptimalSolutionsWithoutDetails",
+     3,
+     3,
      {{"3", "2", "2", "<=", "12"}, {"1", "0", "0", "<", "3"}, {"0", "1", "0", "<=", "4.5"}},
-     {"3", "2", "1"}, true, false,
+     {"3", "2", "1"},
+     true,
+     false,
      "2  LÖSUNGEN:\n\nOptimum: Zmax = 12\n\n"
      "1. Lösung:\nZF:   x1 = 3   x2 = 1.5   x3 = 0\n\n2. Lösung:\nZF:   x1 = 1   x2 = 4.5   x3 = 0",
      "2  SOLUTIONS:\n\nOptimum: Zmax = 12\n\n"
      "1. Solution:\nObject.:  x1 = 3   x2 = 1.5   x3 = 0\n\n2. Solution:\nObject.:  x1 = 1   x2 = 4.5   x3 = 0"},
-    {"OneSolutionMinimum", 2, 2, {{"1", "2", ">=", "4"}, {"3", "1", ">=", "6"}}, {"2", "3"}, false, true,
+    {"OneSolutionMinimum",
+     2,
+     2,
+     {{"1", "2", ">=", "4"}, {"3", "1", ">=", "6"}},
+     {"2", "3"},
+     false,
+     true,
      "LÖSUNG:\n\nOptimum: Zmin = 6.8\n\nZF:   x1 = 1.6   x2 = 1.2\nNB:  y1 = 0 [±1.4]   y2 = 0 [±0.2]",
      "SOLUTION:\n\nOptimum: Zmin = 6.8\n\nObject.:  x1 = 1.6   x2 = 1.2\nConstr.:  y1 = 0 [±1.4]   y2 = 0 [±0.2]"},
 };
 
 // Test listings name the example instead of dumping its bytes.
-void PrintTo(const Example& example, std::ostream* os) { *os << example.name; }
+void PrintTo(const Example& example, std::ostream* os)
+{
+    *os << example.name;
+}
 
 class SolveTest : public ::testing::TestWithParam<std::tuple<Edition, Example>> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Form1, SolveTest, ::testing::Combine(::testing::Values(Edition::German, Edition::English), ::testing::ValuesIn(Examples)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param) == Edition::German ? "German" : "English") + std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Form1, SolveTest,
+                         ::testing::Combine(::testing::Values(Edition::German, Edition::English),
+                                            ::testing::ValuesIn(Examples)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == Edition::German ? "German" : "English") +
+                                 std::get<1>(info.param).name;
+                         });
 
 // The problem typed into the grids as a user does, the last cell still open
 // in its editor when Solve is pressed; empty cells read as their defaults.
@@ -507,7 +546,7 @@ TEST_P(Form1Test, AnArithmeticFaultIsShownAndTheWindowGoesOn)
 {
     f.step(f.NVars(), -1);
     f.step(f.NCons(), -1);
-    FillRow(f, f.NB(), 1, {"1E-4000", "", "1E4000"});  // the ratio 1E8000 overflows
+    FillRow(f, f.NB(), 1, {"1E-4000", "", "1E4000"}); // the ratio 1E8000 overflows
     FillRow(f, f.ZF(), 1, {"1"});
     f.Sol()->setPlainText("earlier report");
     {
@@ -520,10 +559,10 @@ TEST_P(Form1Test, AnArithmeticFaultIsShownAndTheWindowGoesOn)
         EXPECT_EQ(closer.buttons, QMessageBox::Ok);
     }
     EXPECT_EQ(f.Sol()->toPlainText(), "");
-    EXPECT_EQ(ReadRow(f.NB(), 1, 3), Row({"1E-4000", "<=", "1E4000"}));  // the default written before the fault
+    EXPECT_EQ(ReadRow(f.NB(), 1, 3), Row({"1E-4000", "<=", "1E4000"})); // the default written before the fault
     EXPECT_NE(QApplication::focusWidget(), f.Sol());
 
-    f.form->activateWindow();  // as the desktop does once the box is gone
+    f.form->activateWindow(); // as the desktop does once the box is gone
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.form.get()));
     f.type(f.NB(), 1, 1, "1");
     f.type(f.NB(), 3, 1, "5");

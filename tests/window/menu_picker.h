@@ -11,7 +11,7 @@
 namespace pivora {
 
 struct MenuChoice {
-    QStringList offered;  // the texts of the menu's entries, separators left out
+    QStringList offered; // the texts of the menu's entries, separators left out
     bool picked = false;
 };
 
@@ -32,7 +32,7 @@ inline MenuChoice PickFromMenu(QWidget* widget, const QPoint& at, const QString&
             if (action->isSeparator())
                 continue;
             QString text = action->text().remove('&');
-            text = text.left(text.indexOf('\t'));  // without its shortcut
+            text = text.left(text.indexOf('\t')); // without its shortcut
             choice.offered << text;
             if (text == entry && action->isEnabled())
                 chosen = action;

@@ -26,7 +26,7 @@ public:
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     Qt::WindowFlags flags;
-    bool waitCursor = false;  // a wait cursor stood over the box
+    bool waitCursor = false; // a wait cursor stood over the box
 
 private:
     void closeBoxIfShown()
