@@ -7,7 +7,7 @@ BUILD   ?= build
 EDITION ?= en
 JOBS    ?= $(shell nproc)
 
-.PHONY: deps configure build run run-de test bench clean test-sanitize fuzz
+.PHONY: deps configure build run run-de test bench clean test-sanitize fuzz format-check
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,6 +29,10 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Every tracked C++ file in the tree's one format (.clang-format at the root).
+format-check: deps
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

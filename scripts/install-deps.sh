@@ -9,7 +9,7 @@ packages=(
   qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   libgmp-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   libglpk-dev coinor-libclp-dev liblpsolve55-dev
   fonts-liberation fonts-dejavu-core
   locales
