@@ -28,13 +28,15 @@ int main(int argc, char** argv)
 {
     UseExtendedPrecision();
     const pivora::ParsedOptions parsed = pivora::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.ok) {
-        std::cerr << "pivora-solve: " << parsed.error << "\nTry pivora-solve --help\n";
+    switch (parsed.action) {
+    case pivora::ParsedOptions::Action::Refuse:
+        std::cerr << "pivora-solve: " << parsed.text << "\nTry pivora-solve --help\n";
         return pivora::BadInput;
-    }
-    if (parsed.options.help) {
-        std::cout << pivora::HelpText;
+    case pivora::ParsedOptions::Action::ShowHelp:
+        std::cout << parsed.text;
         return pivora::Solved;
+    case pivora::ParsedOptions::Action::Solve:
+        break;
     }
     return pivora::SolveFile(parsed.options, std::cout, std::cerr);
 }

@@ -1,137 +1,24 @@
 #include "cli/options.h"
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <sstream>
+
 namespace pivora {
 namespace {
 
-bool EndsWith(const std::string& text, const std::string& end)
-{
-    if (text.size() < end.size())
-        return false;
-    for (size_t k = 0; k < end.size(); ++k) {
-        const char c = text[text.size() - end.size() + k];
-        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != end[k])
-            return false;
-    }
-    return true;
-}
-
-std::optional<int> DigitsOf(const std::string& text)
-{
-    if (text.empty() || text.size() > 2)
-        return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (value < 3 || value > 15)
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
-
-ParsedOptions ParseOptions(const std::vector<std::string>& arguments)
-{
-    ParsedOptions parsed;
-    Options& o = parsed.options;
-    auto fail = [&](std::string error) {
-        parsed.error = std::move(error);
-        return parsed;
-    };
-    for (size_t k = 0; k < arguments.size(); ++k) {
-        const std::string& a = arguments[k];
-        // Options that take a value take it as the next argument.
-        auto value = [&]() -> const std::string* { return k + 1 < arguments.size() ? &arguments[++k] : nullptr; };
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--brief") {
-            o.brief = true;
-        } else if (a == "--json") {
-            o.json = true;
-        } else if (a == "--exact") {
-            o.exact = true;
-        } else if (a == "--relax") {
-            o.relax = true;
-        } else if (a == "--digits") {
-            const std::string* v = value();
-            const std::optional<int> digits = v ? DigitsOf(*v) : std::nullopt;
-            if (!digits)
-                return fail("--digits takes a whole number from 3 to 15");
-            o.digits = *digits;
-        } else if (a == "--lang") {
-            const std::string* v = value();
-            if (v && *v == "de")
-                o.edition = Edition::German;
-            else if (v && *v == "en")
-                o.edition = Edition::English;
-            else
-                return fail("--lang takes de or en");
-        } else if (a == "--format") {
-            const std::string* v = value();
-            if (v && *v == "mps")
-                o.format = FileFormat::FixedMps;
-            else if (v && *v == "freemps")
-                o.format = FileFormat::FreeMps;
-            else if (v && *v == "lp")
-                o.format = FileFormat::CplexLp;
-            else
-                return fail("--format takes mps, freemps or lp");
-        } else if (a.size() > 1 && a[0] == '-') {
-            return fail("unknown option " + a);
-        } else if (!o.file.empty()) {
-            return fail("one file only, but " + o.file + " and " + a + " were given");
-        } else {
-            o.file = a;
-        }
-    }
-    if (o.help) {
-        parsed.ok = true;
-        return parsed;
-    }
-    if (o.file.empty())
-        return fail("no file given");
-    if (o.json && o.exact)
-        return fail("--json and --exact cannot be combined");
-    if (o.json && o.brief)
-        return fail("--json and --brief cannot be combined");
-    parsed.ok = true;
-    return parsed;
-}
-
-std::optional<FileFormat> FormatOf(const Options& options)
-{
-    if (options.format)
-        return options.format;
-    if (EndsWith(options.file, ".mps"))
-        return FileFormat::Mps;
-    if (EndsWith(options.file, ".lp"))
-        return FileFormat::CplexLp;
-    return std::nullopt;
-}
-
-const char* const HelpText = R"(Usage: pivora-solve [options] FILE
-
-Solves the linear program in FILE by the simplex method in 80-bit extended
+const char* const Description = R"(Solves the linear program in FILE by the simplex method in 80-bit extended
 precision, the engine of the Pivora window, and prints the window's report.
 
 FILE ending in .mps is read as free MPS, then as fixed MPS if that fails;
 FILE ending in .lp as CPLEX LP. "-" reads standard input (give --format).
+)";
 
-Options:
-  --format mps|freemps|lp   read FILE as fixed MPS, free MPS or CPLEX LP
-  --digits P                significant digits of every value, 3 to 15 (10)
-  --brief                   the report without slacks and markers
-  --lang de|en              German or English report texts (en)
-  --json                    one JSON object instead of the report
-  --exact                   the optimum and every solution's values as exact
-                            fractions, proven from each solution's basis in
-                            rational arithmetic
-  --relax                   solve the continuous relaxation of a model with
-                            integer or binary variables (refused without it)
-  -h, --help                this text
-
+// What follows the options in the help.
+const char* const Explanations = R"(
 Reading the report:
   Every variable of the model is reported by its name (x1.. if the file has
   none) and every row with bounds by its name (y1.. if none), as the file
@@ -173,5 +60,165 @@ Examples:
   pivora-solve --relax p0033.mps
   gzip -dc model.mps.gz | pivora-solve --format freemps -
 )";
+
+constexpr size_t HelpWidth = 79;
+
+// The options' lines of the help: each option with the kind of value it
+// takes, then its explanation, wrapped within the help's width.
+class HelpLayout : public CLI::Formatter {
+public:
+    std::string make_option_opts(const CLI::Option* option) const override
+    {
+        return option->get_type_name().empty() ? "" : " " + option->get_type_name();
+    }
+
+    std::string make_option(const CLI::Option* option, bool positional) const override
+    {
+        std::string line = "  " + make_option_name(option, positional) + make_option_opts(option);
+        const size_t indent = get_column_width();
+        std::string out;
+        if (line.size() + 1 > indent) {
+            out = line + "\n";
+            line.clear();
+        }
+        std::istringstream words(make_option_desc(option));
+        for (std::string word; words >> word;) {
+            if (line.size() > indent && line.size() + 1 + word.size() > HelpWidth) {
+                out += line + "\n";
+                line.clear();
+            }
+            line.resize(std::max(line.size(), indent), ' ');
+            line += (line.size() > indent ? " " : "") + word;
+        }
+        return out + line + "\n";
+    }
+};
+
+// Every option is one definition here: its name, where its value goes, its
+// help line, and the options it cannot be given with, each with the reason.
+class CommandLine {
+public:
+    explicit CommandLine(Options& o) : app_(Description, "pivora-solve")
+    {
+        app_.formatter(std::make_shared<HelpLayout>());
+        app_.get_formatter()->column_width(28);
+        app_.footer([this] { return CombinationsText() + Explanations; });
+        app_.set_help_flag("-h,--help", "this text");
+        app_.add_option("FILE", o.file, "the model file, or - for standard input")->required()->type_name("");
+        app_.add_option_function<FileFormat>(
+                "--format", [&o](const FileFormat& f) { o.format = f; }, "read FILE as fixed MPS, free MPS or CPLEX LP")
+            ->type_name("mps|freemps|lp")
+            ->transform(Choice<FileFormat>(
+                {{"mps", FileFormat::FixedMps}, {"freemps", FileFormat::FreeMps}, {"lp", FileFormat::CplexLp}}));
+        app_.add_option("--digits", o.digits, "significant digits of every value, 3 to 15 (10)")
+            ->type_name("P")
+            ->check(CLI::Range(3, 15).description(""));
+        app_.add_flag("--brief", o.brief, "the report without slacks and markers");
+        app_.add_option("--lang", o.edition, "German or English report texts (en)")
+            ->type_name("de|en")
+            ->transform(Choice<Edition>({{"de", Edition::German}, {"en", Edition::English}}));
+        CLI::Option* json = app_.add_flag("--json", o.json, "one JSON object instead of the report");
+        app_.add_flag("--exact", o.exact,
+                      "the optimum and every solution's values as exact fractions, proven from each solution's basis "
+                      "in rational arithmetic");
+        app_.add_flag("--relax", o.relax,
+                      "solve the continuous relaxation of a model with integer or binary variables (refused without "
+                      "it)");
+        Excludes(json, "--exact", "the exact fractions are written as the report only");
+        Excludes(json, "--brief", "JSON always carries every figure");
+    }
+
+    ParsedOptions Parse(std::vector<std::string> arguments)
+    {
+        // CLI11 takes the arguments last first.
+        std::reverse(arguments.begin(), arguments.end());
+        try {
+            app_.parse(arguments);
+        } catch (const CLI::CallForHelp&) {
+            return {ParsedOptions::Action::ShowHelp, {}, app_.help()};
+        } catch (const CLI::ExcludesError& e) {
+            return {ParsedOptions::Action::Refuse, {}, std::string(e.what()) + ": " + ExclusionReason()};
+        } catch (const CLI::ParseError& e) {
+            return {ParsedOptions::Action::Refuse, {}, e.what()};
+        }
+        return {ParsedOptions::Action::Solve, {}, ""};
+    }
+
+private:
+    // A value given by name, mapped to its enum; any other word is refused.
+    template <class Value>
+    static CLI::Validator Choice(std::map<std::string, Value> names)
+    {
+        return CLI::CheckedTransformer(std::move(names)).description("");
+    }
+
+    // name cannot be given with option, for the reason given.
+    void Excludes(CLI::Option* option, const std::string& name, std::string reason)
+    {
+        CLI::Option* other = app_.get_option(name);
+        option->excludes(other);
+        exclusions_.push_back({option, other, std::move(reason)});
+    }
+
+    std::string CombinationsText() const
+    {
+        std::string text = "Options that cannot be given together:\n";
+        for (const Exclusion& e : exclusions_)
+            text += "  " + e.a->get_name() + " and " + e.b->get_name() + ": " + e.reason + "\n";
+        return text;
+    }
+
+    std::string ExclusionReason() const
+    {
+        for (const Exclusion& e : exclusions_) {
+            if (e.a->count() > 0 && e.b->count() > 0)
+                return e.reason;
+        }
+        return "";
+    }
+
+    struct Exclusion {
+        CLI::Option* a;
+        CLI::Option* b;
+        std::string reason;
+    };
+
+    CLI::App app_;
+    std::vector<Exclusion> exclusions_;
+};
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    if (text.size() < end.size())
+        return false;
+    for (size_t k = 0; k < end.size(); ++k) {
+        const char c = text[text.size() - end.size() + k];
+        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != end[k])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments)
+{
+    Options options;
+    CommandLine commandLine(options);
+    ParsedOptions parsed = commandLine.Parse(arguments);
+    parsed.options = options;
+    return parsed;
+}
+
+std::optional<FileFormat> FormatOf(const Options& options)
+{
+    if (options.format)
+        return options.format;
+    if (EndsWith(options.file, ".mps"))
+        return FileFormat::Mps;
+    if (EndsWith(options.file, ".lp"))
+        return FileFormat::CplexLp;
+    return std::nullopt;
+}
 
 } // namespace pivora

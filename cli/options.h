@@ -19,13 +19,13 @@ struct Options {
     bool json = false;
     bool exact = false;
     bool relax = false;
-    bool help = false;
 };
 
 struct ParsedOptions {
-    bool ok = false;
+    enum class Action { Solve, ShowHelp, Refuse };
+    Action action = Action::Refuse;
     Options options;
-    std::string error;
+    std::string text; // ShowHelp: the help; Refuse: why
 };
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
@@ -33,7 +33,5 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
 // The format a file is read in: --format, else .mps or .lp; empty when
 // neither tells.
 std::optional<FileFormat> FormatOf(const Options& options);
-
-extern const char* const HelpText;
 
 } // namespace pivora

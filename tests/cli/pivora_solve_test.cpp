@@ -96,7 +96,7 @@ long double JsonValue(const std::string& json, const std::string& key)
 
 struct PublishedCase {
     const char* file;
-    const char* options;
+    std::string options;
     const char* optimumLine; // the report's, 10 digits
     long double published;
     long double tolerance; // relative, as far as the published figure goes
@@ -250,7 +250,7 @@ std::string SquareModel(int rows, bool freeColumns)
 
 struct RefusalCase {
     const char* name;
-    const char* options;
+    std::string options;
     std::string file;    // a data file, or one the test writes
     std::string content; // empty: use the data file as it is
     const char* error;   // a part of the message on standard error
@@ -292,9 +292,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "52 variables after conversion, 2 over the limit (26 columns of the model, 26 free columns"},
         RefusalCase{"MissingFile", "", DataFile("no_such_file.mps"), "", "cannot open the file"},
         RefusalCase{"UnknownEnding", "", DataFile("README.md"), "", "give --format"},
-        RefusalCase{"DigitsOutOfRange", "--digits 16", DataFile("afiro.mps"), "", "--digits takes"},
-        RefusalCase{"UnknownOption", "--fast", DataFile("afiro.mps"), "", "unknown option --fast"},
-        RefusalCase{"JsonAndExact", "--json --exact", DataFile("afiro.mps"), "", "cannot be combined"}),
+        RefusalCase{"DigitsOutOfRange", "--digits 16", DataFile("afiro.mps"), "", "--digits: Value 16 not in range"},
+        RefusalCase{"DigitsNotANumber", "--digits many", DataFile("afiro.mps"), "", "--digits"},
+        RefusalCase{"UnknownLanguage", "--lang fr", DataFile("afiro.mps"), "", "--lang: Check fr value in {"},
+        RefusalCase{"UnknownFormat", "--format xml", DataFile("afiro.mps"), "", "--format: Check xml value in {"},
+        RefusalCase{"UnknownOption", "--fast", DataFile("afiro.mps"), "", "not expected: --fast"},
+        RefusalCase{"NoFile", "--brief", "", "", "FILE is required"},
+        RefusalCase{"TwoFiles", DataFile("afiro.mps"), DataFile("sc50b.mps"), "", "not expected"},
+        RefusalCase{"JsonAndBrief", "--json --brief", DataFile("afiro.mps"), "", ": JSON always carries every figure"}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 // x1 <= 1e300 x2 <= .. <= 1e300^17 x18 and x18 <= 1: the maximum of x1,
@@ -312,12 +317,20 @@ TEST(PivoraSolve, ArithmeticFaultExitsThreeWithTheWindowsText)
     EXPECT_EQ(result.err, "Floating point overflow.\n");
 }
 
-TEST(PivoraSolve, HelpShowsExamples)
+// The options' lines come from their definitions, the explanations after them.
+TEST(PivoraSolve, HelpListsEveryOptionThenTheExplanations)
 {
-    const Result help = Solve("--help");
-    EXPECT_EQ(help.exit, 0);
-    EXPECT_NE(help.out.find("Examples:"), std::string::npos);
-    EXPECT_NE(help.out.find("reduced_cost is"), std::string::npos);
+    for (const char* asked : {"--help", "-h", "--json --help"}) {
+        const Result help = Solve(asked);
+        EXPECT_EQ(help.exit, 0) << asked;
+        size_t at = 0;
+        for (const char* part :
+             {"Usage: pivora-solve", "--format mps|freemps|lp", "--digits P", "--brief", "--lang de|en", "--json",
+              "--exact", "--relax", "Reading the report:", "reduced_cost is", "Exit status:", "Examples:"}) {
+            at = help.out.find(part, at);
+            EXPECT_NE(at, std::string::npos) << asked << ": " << part;
+        }
+    }
 }
 
 TEST(ExactArithmetic, ModelNumbersAreTheirDecimals)
