@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <optional>
 
 namespace pivora {
 
@@ -30,15 +29,6 @@ bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
-
-// A number text taken apart: the sign, the mantissa digits before and after
-// the separator and the exponent value.
-struct NumberParts {
-    bool negative = false;
-    std::string_view integerDigits;
-    std::string_view fractionDigits;
-    int exponent = 0;
-};
 
 // Reads a text from left to right, one character at a time, never going back.
 class TextReader {
@@ -101,11 +91,10 @@ int ReadExponent(TextReader& reader)
 
 // Blanks, an optional sign, a mantissa of digits with an optional separator
 // (at least one digit or the separator), an optional exponent, blanks, and
-// nothing else.
-std::optional<NumberParts> ReadNumberParts(std::string_view text, char separator)
+// nothing else. The fault is None or one of the two syntax faults.
+NumberFault ReadNumberParts(std::string_view text, char separator, NumberParts& parts)
 {
     TextReader reader(text);
-    NumberParts parts;
     reader.skipBlanks();
     parts.negative = reader.accept('-');
     if (!parts.negative) {
@@ -117,14 +106,19 @@ std::optional<NumberParts> ReadNumberParts(std::string_view text, char separator
         parts.fractionDigits = reader.takeDigits();
     }
     if (parts.integerDigits.empty() && !hasSeparator) {
-        return std::nullopt;
+        return NumberFault::NotANumber;
     }
     parts.exponent = ReadExponent(reader);
-    reader.skipBlanks();
-    if (!reader.atEnd()) {
-        return std::nullopt;
+    if (reader.nextIsDigit()) {
+        return NumberFault::ExponentTooLong;
     }
-    return parts;
+    reader.skipBlanks();
+    return reader.atEnd() ? NumberFault::None : NumberFault::NotANumber;
+}
+
+bool AllZeros(std::string_view digits)
+{
+    return digits.find_first_not_of('0') == std::string_view::npos;
 }
 
 // accumulator x 10 + d for each digit, each operation rounded on its own.
@@ -178,22 +172,37 @@ Extended ScaleByPowerOfTen(Extended x, int k)
     return x;
 }
 
-Extended ParseNumber(std::string_view text, char decimalSeparator)
+NumberReading ReadNumber(std::string_view text, char decimalSeparator)
 {
     // From the first line on, so that even a text that is not a number
     // leaves the floating-point status clear.
     const ExtendedArithmeticScope arithmetic;
-    const std::optional<NumberParts> parts = ReadNumberParts(text, decimalSeparator);
-    if (!parts) {
-        return InvalidNumber;
+    NumberReading reading;
+    reading.fault = ReadNumberParts(text, decimalSeparator, reading.parts);
+    if (reading.fault != NumberFault::None) {
+        return reading;
     }
     // Volatile, so that the compiler finishes the arithmetic here, under the
     // scope's settings, before the overflow flag is read.
-    const volatile Extended magnitude = MagnitudeOf(*parts);
+    const volatile Extended magnitude = MagnitudeOf(reading.parts);
     if (arithmetic.overflowed()) {
-        return InvalidNumber;
+        reading.fault = NumberFault::Overflow;
+        return reading;
     }
-    return parts->negative ? -magnitude : magnitude;
+    const bool writtenZero = AllZeros(reading.parts.integerDigits) && AllZeros(reading.parts.fractionDigits);
+    if (!writtenZero && magnitude < std::numeric_limits<Extended>::min()) {
+        reading.fault = NumberFault::Underflow;
+    }
+    reading.value = reading.parts.negative ? -magnitude : magnitude;
+    return reading;
+}
+
+Extended ParseNumber(std::string_view text, char decimalSeparator)
+{
+    const NumberReading reading = ReadNumber(text, decimalSeparator);
+    // In typed text an underflow is no error: it reads as what it comes to.
+    return reading.fault == NumberFault::None || reading.fault == NumberFault::Underflow ? reading.value
+                                                                                         : InvalidNumber;
 }
 
 std::string FormatNumber(Extended v, int p, char decimalSeparator)

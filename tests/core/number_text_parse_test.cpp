@@ -252,5 +252,48 @@ TEST(ParseNumber, AnyTextGivesANumberOrInvalidNumber)
     }
 }
 
+// ReadNumber gives ParseNumber's bits where there is a number and says why
+// where there is none; a value written non-zero that comes out below the
+// normal range is an underflow, though ParseNumber takes it.
+TEST(ReadNumber, SaysWhyATextGivesNoNumber)
+{
+    struct Case {
+        const char* text;
+        NumberFault fault;
+    } cases[] = {
+        {"0.1", NumberFault::None},
+        {"-0", NumberFault::None},
+        {"0e-4999", NumberFault::None},
+        {"1.7E308", NumberFault::None},
+        {"1.18e4932", NumberFault::None},
+        {"3.4e-4932", NumberFault::None}, // just above the smallest normal value
+        {"1e-4940", NumberFault::Underflow},
+        {"-1e-4999", NumberFault::Underflow},
+        {"0.0000000000000000000000000000000000001e-4900", NumberFault::Underflow},
+        {"1e4933", NumberFault::Overflow},
+        {"1e5000", NumberFault::ExponentTooLong},
+        {"1e-5000", NumberFault::ExponentTooLong},
+        {"1e", NumberFault::None},
+        {"1e+-5", NumberFault::NotANumber},
+        {"1,5", NumberFault::NotANumber},
+        {"", NumberFault::NotANumber},
+    };
+    for (const Case& c : cases) {
+        const NumberReading reading = ReadNumber(c.text, '.');
+        EXPECT_EQ(reading.fault, c.fault) << c.text;
+        const Extended parsed = Parse(c.text);
+        if (c.fault == NumberFault::None || c.fault == NumberFault::Underflow)
+            EXPECT_EQ(Bits(reading.value), Bits(parsed)) << c.text;
+        else
+            EXPECT_EQ(Bits(parsed), Bits(InvalidNumber)) << c.text;
+        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << c.text;
+    }
+    const NumberReading parts = ReadNumber(" -12.50e-3 ", '.');
+    EXPECT_TRUE(parts.parts.negative);
+    EXPECT_EQ(parts.parts.integerDigits, "12");
+    EXPECT_EQ(parts.parts.fractionDigits, "50");
+    EXPECT_EQ(parts.parts.exponent, -3);
+}
+
 } // namespace
 } // namespace pivora
