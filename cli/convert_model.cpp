@@ -7,41 +7,41 @@
 namespace pivora {
 namespace {
 
-bool HasLower(Extended lower)
+// Where solver row k comes from, for messages.
+std::string OriginOf(const LpModel& model, const SolverForm& form, int k)
 {
-    return lower > -InfiniteBound;
-}
-bool HasUpper(Extended upper)
-{
-    return upper < InfiniteBound;
+    for (size_t i = 0; i < form.rows.size(); ++i) {
+        if (form.rows[i].lowerRow == k || form.rows[i].upperRow == k)
+            return "row " + model.rowName(i);
+    }
+    for (size_t j = 0; j < form.columns.size(); ++j) {
+        if (form.columns[j].boundRow == k)
+            return "the bounds of column " + model.columnName(j);
+    }
+    return "a row";
 }
 
-// The first number of the model that is not finite, named, or "".
-std::string NonFiniteNumber(const LpModel& model)
+// Shifting bounds into the right-hand sides and the objective's constant
+// (and an MPS range's far side) adds and multiplies: a sum can leave the
+// 80-bit range even where every number of the file lies within it.
+std::string OverflowIn(const LpModel& model, const SolverForm& form, const ConvertedData<Extended>& d)
 {
-    for (size_t j = 0; j < model.columns.size(); ++j) {
-        if (!std::isfinite(model.columns[j].cost)) {
-            return "the objective coefficient of " + model.columnName(j);
-        }
+    for (int i = 0; i < d.m; ++i) {
+        if (!std::isfinite(d.b[i]))
+            return "the right-hand side that " + OriginOf(model, form, i) +
+                " comes to, once the bounds are shifted into it, overflows the 80-bit range";
     }
-    for (size_t i = 0; i < model.rows.size(); ++i) {
-        for (const auto& [j, value] : model.rows[i].entries) {
-            if (!std::isfinite(value)) {
-                return "the coefficient of " + model.columnName(j) + " in row " + model.rowName(i);
-            }
-        }
-    }
-    if (!std::isfinite(model.objectiveConstant))
-        return "the objective's constant";
+    if (!std::isfinite(d.constant))
+        return "the objective's constant, once the bounds are shifted into it, overflows the 80-bit range";
     return "";
 }
 
 ColumnMap MapColumn(const ModelColumn& column, int& variables)
 {
     ColumnMap map;
-    const bool lower = HasLower(column.lower);
-    const bool upper = HasUpper(column.upper);
-    if (lower && upper && column.lower == column.upper) {
+    const bool lower = column.lower.finite();
+    const bool upper = column.upper.finite();
+    if (lower && upper && column.lower.value == column.upper.value) {
         map.form = ColumnForm::Fixed;
         map.offset = column.lower;
     } else if (lower) {
@@ -60,13 +60,19 @@ ColumnMap MapColumn(const ModelColumn& column, int& variables)
     return map;
 }
 
+// Two sides are one equality only when written as the same number.
+bool SameSide(const RowSide& a, const RowSide& b)
+{
+    return a.number.value == b.number.value && a.offset.text.empty() && b.offset.text.empty();
+}
+
 // A row with no finite bound constrains nothing and gets no solver row.
 RowMap MapRow(const ModelRow& row, int& rows)
 {
     RowMap map;
-    const bool lower = HasLower(row.lower);
-    const bool upper = HasUpper(row.upper);
-    if (lower && upper && row.lower == row.upper) {
+    const bool lower = row.lower.finite();
+    const bool upper = row.upper.finite();
+    if (lower && upper && SameSide(row.lower, row.upper)) {
         map.equality = true;
         map.lowerRow = rows++;
         return map;
@@ -113,11 +119,6 @@ std::string TooLarge(const LpModel& model, const SolverForm& form, int boundRows
 Conversion ConvertModel(const LpModel& model)
 {
     Conversion conversion;
-    const std::string nonFinite = NonFiniteNumber(model);
-    if (!nonFinite.empty()) {
-        conversion.error = nonFinite + " is not a finite number";
-        return conversion;
-    }
 
     SolverForm& form = conversion.form;
     int variables = 0;
@@ -132,7 +133,7 @@ Conversion ConvertModel(const LpModel& model)
     int boundRows = 0;
     for (size_t j = 0; j < model.columns.size(); ++j) {
         ColumnMap& map = form.columns[j];
-        if (map.form == ColumnForm::Shifted && HasUpper(model.columns[j].upper)) {
+        if (map.form == ColumnForm::Shifted && model.columns[j].upper.finite()) {
             map.boundRow = rows++;
             ++boundRows;
         }
@@ -146,7 +147,10 @@ Conversion ConvertModel(const LpModel& model)
         return conversion;
     }
 
-    const ConvertedData<Extended> d = ConvertData<Extended>(model, form, [](Extended v) { return v; });
+    const ConvertedData<Extended> d = ConvertData<Extended>(model, form, [](const FileNumber& v) { return v.value; });
+    conversion.error = OverflowIn(model, form, d);
+    if (!conversion.error.empty())
+        return conversion;
     TProblem& P = form.records.P;
     const int m = d.m;
     const int n = d.n;

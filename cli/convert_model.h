@@ -10,10 +10,6 @@
 
 namespace pivora {
 
-// Bounds at or beyond this magnitude count as absent, as MPS files write 1e30
-// for infinity.
-inline constexpr Extended InfiniteBound = 1e30L;
-
 enum class ColumnForm {
     Shifted,  // x = lower + z; a finite upper bound adds the row z <= upper - lower
     Mirrored, // x = upper - z, for a column with only an upper bound
@@ -23,10 +19,10 @@ enum class ColumnForm {
 
 struct ColumnMap {
     ColumnForm form = ColumnForm::Shifted;
-    int z = -1;          // solver variable, 0-based
-    int zMinus = -1;     // Split only
-    int boundRow = -1;   // Shifted with an upper bound: the solver row z <= upper - lower
-    Extended offset = 0; // lower (Shifted, Fixed) or upper (Mirrored)
+    int z = -1;        // solver variable, 0-based
+    int zMinus = -1;   // Split only
+    int boundRow = -1; // Shifted with an upper bound: the solver row z <= upper - lower
+    FileNumber offset; // lower (Shifted, Fixed) or upper (Mirrored)
 };
 
 // A model row becomes one solver row, or two for a range: the ">=" row of its
@@ -46,14 +42,14 @@ struct SolverForm {
 struct Conversion {
     bool ok = false;
     SolverForm form;
-    std::string error; // when not ok: what is too large and by how much, or which number is not finite
+    std::string error; // when not ok: what is too large and by how much, or which value overflows
 };
 
 Conversion ConvertModel(const LpModel& model);
 
-// The model's data in the solver's form, in any arithmetic that a model number
-// converts to exactly: row-major a (m x n), b, the relation codes, c and the
-// objective's constant.
+// The model's data in the solver's form, in any arithmetic that a file number
+// converts to (from): row-major a (m x n), b, the relation codes, c and the
+// objective's constant. Sums and products round there.
 template <class Number>
 struct ConvertedData {
     int m = 0;
@@ -67,8 +63,8 @@ struct ConvertedData {
 
 // Column j enters the row coefficients and the cost through its map; its
 // offset moves to the right-hand sides and the objective's constant.
-template <class Number, class FromModel>
-ConvertedData<Number> ConvertData(const LpModel& model, const SolverForm& form, FromModel from)
+template <class Number, class FromFile>
+ConvertedData<Number> ConvertData(const LpModel& model, const SolverForm& form, FromFile from)
 {
     ConvertedData<Number> d;
     d.m = form.records.m;
@@ -116,12 +112,12 @@ ConvertedData<Number> ConvertData(const LpModel& model, const SolverForm& form, 
         }
         if (map.lowerRow >= 0) {
             d.a[map.lowerRow] = a;
-            d.b[map.lowerRow] = from(row.lower) - shift;
+            d.b[map.lowerRow] = SideValue<Number>(row.lower, from) - shift;
             d.relation[map.lowerRow] = map.equality ? 0 : 1;
         }
         if (map.upperRow >= 0) {
             d.a[map.upperRow] = a;
-            d.b[map.upperRow] = from(row.upper) - shift;
+            d.b[map.upperRow] = SideValue<Number>(row.upper, from) - shift;
             d.relation[map.upperRow] = -1;
         }
     }

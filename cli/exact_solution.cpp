@@ -1,8 +1,8 @@
 #include "cli/exact_solution.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include "core/number_text.h"
+#include "solver/exact_tableau.h"
+
 #include <string>
 
 namespace pivora {
@@ -94,72 +94,27 @@ int ColumnOfLabel(int label, int row, int n)
 
 } // namespace
 
-mpq_class Rational(Extended v)
+mpq_class ExactOf(const FileNumber& v)
 {
-    // GLPK read the file's decimal into a double; the shortest decimal that
-    // reads as the same double is, for any number written with up to 15
-    // significant digits, the file's own.
-    const double d = static_cast<double>(v);
-    char text[40];
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(text, sizeof text, "%.*e", digits - 1, d);
-        if (std::strtod(text, nullptr) == d)
-            break;
-    }
-    // text is [-]d.ddde[+-]xx
-    std::string mantissa;
-    const char* c = text;
-    const bool negative = *c == '-';
-    if (negative)
-        ++c;
-    for (; *c != 'e'; ++c) {
-        if (*c != '.')
-            mantissa += *c;
-    }
-    const long exponent = std::strtol(c + 1, nullptr, 10) - static_cast<long>(mantissa.size() - 1);
+    if (v.text.empty())
+        return ExactValue(v.value);
+    const NumberParts parts = ReadNumber(v.text, '.').parts;
+    mpq_class q{mpz_class(std::string(parts.integerDigits) + std::string(parts.fractionDigits) + "0", 10)};
+    q /= 10; // the "0" keeps the digits non-empty, as "." and ".e7" are 0
+    const long exponent = parts.exponent - static_cast<long>(parts.fractionDigits.size());
     mpz_class power;
     mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
-    mpq_class q{mpz_class(mantissa)};
     if (exponent < 0)
         q /= power;
     else
         q *= power;
-    return negative ? mpq_class(-q) : q;
-}
-
-Extended NearestExtended(const mpq_class& q)
-{
-    if (q == 0)
-        return 0;
-    mpz_class num = abs(q.get_num());
-    mpz_class den = q.get_den();
-    // Scale to a quotient of 65 or 66 bits, then round to 64.
-    const long shift = 65 - static_cast<long>(mpz_sizeinbase(num.get_mpz_t(), 2)) +
-        static_cast<long>(mpz_sizeinbase(den.get_mpz_t(), 2));
-    if (shift > 0)
-        num <<= shift;
-    else
-        den <<= -shift;
-    mpz_class quotient = num / den;
-    const bool inexact = quotient * den != num;
-    const long dropped = static_cast<long>(mpz_sizeinbase(quotient.get_mpz_t(), 2)) - 64;
-    mpz_class kept = quotient >> dropped;
-    const mpz_class rest = quotient - (kept << dropped);
-    const mpz_class half = mpz_class(1) << (dropped - 1);
-    if (rest > half || (rest == half && (inexact || mpz_odd_p(kept.get_mpz_t()))))
-        ++kept;
-    // kept has 64 bits (65 after a carry, a power of two); two halves keep every bit.
-    const mpz_class high = kept >> 32;
-    const mpz_class low = kept - (high << 32);
-    Extended value = std::ldexp(static_cast<Extended>(high.get_ui()), 32) + static_cast<Extended>(low.get_ui());
-    value = std::ldexp(value, static_cast<int>(dropped - shift));
-    return q < 0 ? -value : value;
+    return parts.negative ? mpq_class(-q) : q;
 }
 
 ExactSolution SolveBasisExactly(const LpModel& model, const SolverForm& form, const BasisLabels& basis)
 {
     ExactSolution exact;
-    const ConvertedData<mpq_class> d = ConvertData<mpq_class>(model, form, Rational);
+    const ConvertedData<mpq_class> d = ConvertData<mpq_class>(model, form, ExactOf);
     const BasisSystem s = SystemOf(d, model.maximize);
     const int m = s.m;
     const int n = s.n;
@@ -215,7 +170,7 @@ ExactSolution SolveBasisExactly(const LpModel& model, const SolverForm& form, co
     exact.objective = d.constant;
     for (int j = 0; j < n; ++j)
         exact.objective += d.c[j] * z[j];
-    exact.solution = ReadBack<mpq_class>(form, entries, Rational);
+    exact.solution = ReadBack<mpq_class>(form, entries, ExactOf);
 
     // d obj / d b of solver row r, then of the model's rows and columns.
     Vector rowDual(m);
@@ -224,7 +179,7 @@ ExactSolution SolveBasisExactly(const LpModel& model, const SolverForm& form, co
     exact.rowPrice.assign(model.rows.size(), 0);
     exact.columnCost.assign(model.columns.size(), 0);
     for (size_t j = 0; j < model.columns.size(); ++j)
-        exact.columnCost[j] = Rational(model.columns[j].cost);
+        exact.columnCost[j] = ExactOf(model.columns[j].cost);
     for (size_t i = 0; i < model.rows.size(); ++i) {
         const RowMap& map = form.rows[i];
         mpq_class price = 0;
@@ -234,7 +189,7 @@ ExactSolution SolveBasisExactly(const LpModel& model, const SolverForm& form, co
             price += rowDual[map.upperRow];
         exact.rowPrice[i] = price;
         for (const auto& [j, a] : model.rows[i].entries)
-            exact.columnCost[j] -= Rational(a) * price;
+            exact.columnCost[j] -= ExactOf(a) * price;
     }
     return exact;
 }
@@ -243,9 +198,9 @@ EqualityDuals UnrecordedDuals(const ExactSolution& exact)
 {
     EqualityDuals duals;
     for (const mpq_class& p : exact.rowPrice)
-        duals.rowPrice.push_back(NearestExtended(p));
+        duals.rowPrice.push_back(Rounded(p));
     for (const mpq_class& c : exact.columnCost)
-        duals.columnCost.push_back(NearestExtended(c));
+        duals.columnCost.push_back(Rounded(c));
     return duals;
 }
 

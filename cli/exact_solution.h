@@ -28,11 +28,8 @@ struct ExactSolution {
 
 ExactSolution SolveBasisExactly(const LpModel& model, const SolverForm& form, const BasisLabels& basis);
 
-// A model number as the exact rational of the decimal the file wrote.
-mpq_class Rational(Extended v);
-
-// The Extended nearest to q (ties to even).
-Extended NearestExtended(const mpq_class& q);
+// A file number as the exact rational of the decimal the file wrote.
+mpq_class ExactOf(const FileNumber& v);
 
 // The duals of a solution that the solution table does not carry, from the
 // exact ones.

@@ -1,6 +1,7 @@
 // A linear program as a file states it, before any conversion: named columns
 // with their bounds and objective coefficients, named rows with the bounds of
-// their activity, and the constraint matrix.
+// their activity, and the constraint matrix. Every number keeps the text it
+// was read from, so that exact arithmetic takes the decimal as written.
 #pragma once
 
 #include "solver/records.h"
@@ -13,26 +14,56 @@ namespace pivora {
 
 inline constexpr Extended Unbounded = std::numeric_limits<Extended>::infinity();
 
+// A number of the file: its value as the window reads the same text, and the
+// text. A number the file does not write (a default bound, an absent
+// constant) has no text and an exactly representable value: 0 or infinite.
+struct FileNumber {
+    Extended value = 0;
+    std::string text;
+
+    bool finite() const { return value != Unbounded && value != -Unbounded; }
+};
+
+inline FileNumber Negated(const FileNumber& v)
+{
+    FileNumber negated{-v.value, v.text};
+    if (!negated.text.empty())
+        negated.text = negated.text[0] == '-' ? negated.text.substr(1) : "-" + negated.text;
+    return negated;
+}
+
+inline const FileNumber NoLowerBound{-Unbounded, ""};
+inline const FileNumber NoUpperBound{Unbounded, ""};
+
 struct ModelColumn {
     std::string name;
-    Extended cost = 0;
-    Extended lower = 0;         // -Unbounded when there is no lower bound
-    Extended upper = Unbounded; // +Unbounded when there is no upper bound
-    bool integer = false;       // marked integer or binary in the file
+    FileNumber cost;
+    FileNumber lower;                // 0 unless the file says; NoLowerBound when there is none
+    FileNumber upper = NoUpperBound; // NoUpperBound when there is none
+    bool integer = false;            // marked integer or binary in the file
+};
+
+// One side of a row's activity: the number written, plus for the far side of
+// an MPS range the range's value, signed to point away from the other side.
+struct RowSide {
+    FileNumber number;
+    FileNumber offset; // 0 but for the far side of an MPS range
+
+    bool finite() const { return number.finite(); }
 };
 
 // A row's activity a.x lies within [lower, upper]: equal bounds make an
 // equality, one infinite bound a one-sided row, two finite bounds a range.
 struct ModelRow {
     std::string name;
-    Extended lower = -Unbounded;
-    Extended upper = Unbounded;
-    std::vector<std::pair<int, Extended>> entries; // (column, coefficient)
+    RowSide lower{NoLowerBound, {}};
+    RowSide upper{NoUpperBound, {}};
+    std::vector<std::pair<int, FileNumber>> entries; // (column, coefficient)
 };
 
 struct LpModel {
     bool maximize = false;
-    Extended objectiveConstant = 0;
+    FileNumber objectiveConstant;
     std::vector<ModelColumn> columns;
     std::vector<ModelRow> rows; // the objective row is not among them
 
@@ -55,5 +86,13 @@ struct LpModel {
         return false;
     }
 };
+
+// The value of a row side in any arithmetic a file number converts to:
+// number plus offset, rounded there.
+template <class Number, class FromFile>
+Number SideValue(const RowSide& side, FromFile from)
+{
+    return side.offset.text.empty() ? from(side.number) : from(side.number) + from(side.offset);
+}
 
 } // namespace pivora

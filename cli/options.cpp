@@ -30,7 +30,26 @@ Reading the report:
   unit its activity moves off its bound worsens the objective by the figure
   (its shadow price). Equality rows and fixed variables carry no marker.
   Rows without bounds (further N rows of an MPS file) are left out.
-  Bounds of magnitude 1e30 or more count as infinite.
+
+Reading the file:
+  Every number is read as the window reads a typed number, to the same
+  80-bit value; --exact takes it as the decimal written. Right-hand sides,
+  ranges and coefficients are taken as written, however large or small; a
+  number beyond the 80-bit range (magnitude above 1.18e4932, or not 0 and
+  below 3.37e-4932) is refused with its file, line and text. Only bounds
+  (MPS BOUNDS, LP Bounds) can be infinite: a lower bound of -1e30 or less
+  and an upper bound of 1e30 or more mean none, as do -inf and +inf,
+  -infinity and +infinity (in any case).
+  MPS: an RHS entry on the objective row is the objective's constant as
+  written (GLPK's sign; some writers mean its negative). OBJSENSE, with MAX,
+  MAXIMIZE, MIN or MINIMIZE on its line or the next, sets the sense (--max
+  and --min override it). Integer columns between markers that have no
+  bound are binary. LP: the objective may hold a constant, and
+  "-3 <= x + y <= 5" is a ranged row.
+  Warnings go to standard error (--quiet silences them): crossed bounds or
+  sides, whose verdict is no feasible solution, and whatever the reader
+  leaves out (further N rows with their RHS and ranges, a second RHS,
+  RANGES or BOUNDS set, text after ENDATA or End).
 
 JSON:
   {"status": "optimal" | "infeasible" | "unbounded", "objective": number,
@@ -48,8 +67,9 @@ variable).
 
 Exit status:
   0  solved: an optimum, no feasible solution or an unbounded optimum
-  2  bad input: options, an unreadable file, a syntax error, a problem too
-     large, integer markers without --relax, quadratic terms
+  2  bad input: options, an unreadable file or one over 64 MiB, a syntax
+     error, a number beyond the 80-bit range, a problem too large, integer
+     markers without --relax, quadratic terms
   3  an arithmetic fault in the solver (its text on standard error)
 
 Examples:
@@ -124,6 +144,12 @@ public:
         app_.add_flag("--relax", o.relax,
                       "solve the continuous relaxation of a model with integer or binary variables (refused without "
                       "it)");
+        CLI::Option* max = app_.add_flag_callback(
+            "--max", [&o] { o.maximize = true; }, "maximise the objective, whatever the file says");
+        app_.add_flag_callback(
+            "--min", [&o] { o.maximize = false; }, "minimise the objective, whatever the file says");
+        Excludes(max, "--min", "the objective has one sense");
+        app_.add_flag("--quiet", o.quiet, "no warnings on standard error (errors still)");
         Excludes(json, "--exact", "the exact fractions are written as the report only");
         Excludes(json, "--brief", "JSON always carries every figure");
     }

@@ -19,6 +19,8 @@ struct Options {
     bool json = false;
     bool exact = false;
     bool relax = false;
+    bool quiet = false;
+    std::optional<bool> maximize; // --max or --min: the objective's sense, whatever the file says
 };
 
 struct ParsedOptions {

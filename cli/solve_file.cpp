@@ -11,51 +11,10 @@
 #include "solver/run_certificate.h"
 #include "solver/simplex.h"
 
-#include <cstdio>
-#include <memory>
 #include <ostream>
-#include <unistd.h>
 
 namespace pivora {
 namespace {
-
-// Standard input copied to a temporary file, as GLPK reads paths; removed
-// when the run ends.
-class StandardInputFile {
-public:
-    StandardInputFile()
-    {
-        char name[] = "/tmp/pivora-solve-XXXXXX";
-        const int fd = mkstemp(name);
-        if (fd < 0)
-            return;
-        path_ = name;
-        char buffer[65536];
-        size_t count;
-        bool written = true;
-        while ((count = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
-            written = written && write(fd, buffer, count) == static_cast<ssize_t>(count);
-        }
-        written = written && !std::ferror(stdin);
-        close(fd);
-        if (!written) {
-            std::remove(path_.c_str());
-            path_.clear();
-        }
-    }
-    ~StandardInputFile()
-    {
-        if (!path_.empty())
-            std::remove(path_.c_str());
-    }
-    StandardInputFile(const StandardInputFile&) = delete;
-    StandardInputFile& operator=(const StandardInputFile&) = delete;
-
-    const std::string& path() const { return path_; } // empty when the copy failed
-
-private:
-    std::string path_;
-};
 
 struct Run {
     TSolutions S{};
@@ -79,7 +38,8 @@ std::vector<ModelSolution<Extended>> SolutionsOf(const Run& run, const SolverFor
 {
     std::vector<ModelSolution<Extended>> solutions;
     for (int k = 0; k < run.NSol; ++k) {
-        solutions.push_back(ReadBack<Extended>(form, EntriesOf(run, form, k), [](Extended v) { return v; }));
+        solutions.push_back(
+            ReadBack<Extended>(form, EntriesOf(run, form, k), [](const FileNumber& v) { return v.value; }));
     }
     return solutions;
 }
@@ -150,23 +110,18 @@ int SolveFile(const Options& options, std::ostream& out, std::ostream& err)
         err << "pivora-solve: " << options.file << ": cannot tell MPS from LP by the name; give --format\n";
         return BadInput;
     }
-    std::unique_ptr<StandardInputFile> input;
-    std::string path = options.file;
-    if (options.file == "-") {
-        input = std::make_unique<StandardInputFile>();
-        path = input->path();
-        if (path.empty()) {
-            err << "pivora-solve: standard input cannot be read\n";
-            return BadInput;
-        }
-    }
-
-    ReadOutcome read = ReadModel(path, *format, options.file);
+    ReadOutcome read = ReadModel(options.file, *format, options.file);
     if (!read.ok) {
         err << "pivora-solve: " << read.error << '\n';
         return BadInput;
     }
+    if (!options.quiet) {
+        for (const std::string& warning : read.warnings)
+            err << "pivora-solve: " << warning << '\n';
+    }
     LpModel& model = read.model;
+    if (options.maximize)
+        model.maximize = *options.maximize;
     if (model.hasIntegers()) {
         if (!options.relax) {
             err << "pivora-solve: " << options.file

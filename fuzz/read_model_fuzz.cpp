@@ -1,13 +1,13 @@
-// Any bytes as a model file through GLPK's readers, the conversion to the
-// solver's form, the solver and the report read back in the model's terms.
-// The first byte picks the format; the rest is the file. Every input must
-// end, as a refusal with its text, an arithmetic fault with one of its three
-// texts, or a report.
+// Any bytes as a model file through our MPS and CPLEX LP readers, the
+// conversion to the solver's form, the solver and the report read back in
+// the model's terms. The first byte picks the format; the rest is the file.
+// Every input must end, as a refusal with its text, an arithmetic fault with
+// one of its three texts, or a report.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
+#include <string_view>
 
 #include "cli/convert_model.h"
 #include "cli/model_report.h"
@@ -21,13 +21,6 @@ namespace {
 using namespace pivora;
 
 const FileFormat Formats[] = {FileFormat::Mps, FileFormat::FreeMps, FileFormat::FixedMps, FileFormat::CplexLp};
-
-// GLPK reads paths: one file of this process, rewritten for every input.
-const std::string& InputPath()
-{
-    static const std::string path = "/tmp/fuzz_read_model_" + std::to_string(getpid());
-    return path;
-}
 
 void Check(bool condition, const char* what)
 {
@@ -58,7 +51,7 @@ void SolveAndReport(const LpModel& model, const SolverForm& form)
             const CleanedEntry e = CleanEntry(S[q][k]);
             entries[q] = {e.value, e.marked, e.figure};
         }
-        solutions.push_back(ReadBack<Extended>(form, entries, [](Extended v) { return v; }));
+        solutions.push_back(ReadBack<Extended>(form, entries, [](const FileNumber& v) { return v.value; }));
         Check(solutions.back().columns.size() == model.columns.size(), "every column is read back");
     }
     auto format = [](Extended v) { return FormatNumber(v, 10, '.'); };
@@ -73,18 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1)
         return 0;
     const FileFormat format = Formats[data[0] % 4];
-    FILE* file = std::fopen(InputPath().c_str(), "wb");
-    if (!file)
-        return 0;
-    std::fwrite(data + 1, 1, size - 1, file);
-    std::fclose(file);
-
-    ReadOutcome read = ReadModel(InputPath(), format, "input");
-    std::remove(InputPath().c_str());
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    const ReadOutcome read = ReadModelText(text, format, "input");
     if (!read.ok) {
-        Check(!read.error.empty(), "a refused file has its reason");
+        Check(read.error.rfind("input:", 0) == 0, "a refused file has its reason, with the file's name");
         return 0;
     }
+    for (const std::string& warning : read.warnings)
+        Check(warning.rfind("input:", 0) == 0, "a warning names the file");
     const Conversion conversion = ConvertModel(read.model);
     if (!conversion.ok) {
         Check(!conversion.error.empty(), "a refused model has its reason");

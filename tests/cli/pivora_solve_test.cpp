@@ -4,6 +4,7 @@
 // status and an arithmetic fault. Then the exact arithmetic's conversions on
 // their own.
 #include "cli/exact_solution.h"
+#include "solver/exact_tableau.h"
 
 #include <gtest/gtest.h>
 
@@ -214,7 +215,7 @@ TEST(PivoraSolve, StandardInputReadsAsTheFile)
 }
 
 // Fixed MPS allows blanks inside names; free MPS does not, so a .mps file
-// like this one reads only on the second try. GLPK drops the blanks.
+// like this one reads only on the second try. The names keep their blanks.
 TEST(PivoraSolve, FixedMpsIsTheFallback)
 {
     const fs::path file = WriteFile("fixed.mps",
@@ -229,8 +230,8 @@ TEST(PivoraSolve, FixedMpsIsTheFallback)
                                     "ENDATA\n");
     const Result result = Solve(file.string());
     ASSERT_EQ(result.exit, 0) << result.err;
-    EXPECT_EQ(Lines(result.out).at(4), "Object.:  MYX = 3.5");
-    EXPECT_EQ(Lines(result.out).at(5), "Constr.:  LIM1 = 0 [±1]");
+    EXPECT_EQ(Lines(result.out).at(4), "Object.:  MY X = 3.5");
+    EXPECT_EQ(Lines(result.out).at(5), "Constr.:  LIM 1 = 0 [±1]");
 }
 
 // A model with rows rows "c_i: x_i <= 1" over as many variables, each column
@@ -299,8 +300,79 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"UnknownOption", "--fast", DataFile("afiro.mps"), "", "not expected: --fast"},
         RefusalCase{"NoFile", "--brief", "", "", "FILE is required"},
         RefusalCase{"TwoFiles", DataFile("afiro.mps"), DataFile("sc50b.mps"), "", "not expected"},
+        RefusalCase{"MaxAndMin", "--max --min", DataFile("afiro.mps"), "", ": the objective has one sense"},
         RefusalCase{"JsonAndBrief", "--json --brief", DataFile("afiro.mps"), "", ": JSON always carries every figure"}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// Right-hand sides and coefficients are taken as written, however large or
+// small: the optimum of "min -x" shows it, in Extended and exactly.
+TEST(PivoraSolve, NumbersAreTakenAsWritten)
+{
+    struct Case {
+        std::string constraints;
+        std::string optimum;
+        std::string exactOptimum;
+    } cases[] = {
+        {" c1: x <= 1e30\n", "-1E30", "-1" + std::string(30, '0')},
+        {" c1: x + y <= 1.1e32\n c2: x - y <= 0\n", "-5.5E31", "-55" + std::string(30, '0')},
+        {" c1: 1e-14 x <= 1\n", "-1E14", "-1" + std::string(14, '0')},
+        {" c1: x <= 1e-320\n", "-1E-320", "-1/1" + std::string(320, '0')},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = WriteFile("written.lp", "Minimize\n obj: -x\nSubject To\n" + c.constraints + "End\n");
+        const Result result = Solve(file.string());
+        EXPECT_EQ(result.exit, 0) << result.err;
+        EXPECT_EQ(Lines(result.out).at(2), "Optimum: Zmin = " + c.optimum) << c.constraints;
+        const Result exact = Solve("--exact " + file.string());
+        EXPECT_EQ(Lines(exact.out).at(2), "Optimum: Zmin = " + c.exactOptimum) << c.constraints;
+    }
+}
+
+// Warnings go to standard error; the report is the same with --quiet, which
+// silences them.
+TEST(PivoraSolve, WarningsGoToStandardErrorAndQuietSilencesThem)
+{
+    const fs::path file = WriteFile("crossed.mps",
+                                    "NAME C\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 1\nRHS\n"
+                                    " rhs c1 10\nBOUNDS\n UP bnd x -5\nENDATA\n");
+    for (const char* options : {"", "--exact ", "--json "}) {
+        const Result loud = Solve(options + file.string());
+        EXPECT_EQ(loud.exit, 0);
+        EXPECT_EQ(loud.err,
+                  "pivora-solve: " + file.string() +
+                      ":10: warning: column x has crossed bounds, lower 0 above upper -5: no feasible solution\n");
+        const Result quiet = Solve(std::string("--quiet ") + options + file.string());
+        EXPECT_EQ(quiet.exit, 0);
+        EXPECT_EQ(quiet.err, "");
+        EXPECT_EQ(quiet.out, loud.out);
+    }
+    EXPECT_EQ(Lines(Solve(file.string()).out).at(0), "NO SOLUTION!");
+}
+
+// /dev/zero and a pipe that never ends are refused once 64 MiB have come,
+// without reading on.
+TEST(PivoraSolve, EndlessInputIsRefused)
+{
+    const Result zero = Solve("--format mps /dev/zero");
+    EXPECT_EQ(zero.exit, 2);
+    EXPECT_EQ(zero.err,
+              "pivora-solve: /dev/zero: larger than 64 MiB, more than a model of 50 x 50 can take; not read on\n");
+    const std::string command = "yes | " + std::string(PIVORA_SOLVE) + " --format lp - >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+// The file's sense, and --max or --min over it.
+TEST(PivoraSolve, MaxAndMinOverrideTheFilesSense)
+{
+    const fs::path file = WriteFile("sense.mps",
+                                    "NAME S\nOBJSENSE\n    MAX\nROWS\n N obj\n L c1\nCOLUMNS\n"
+                                    " x obj 1 c1 1\nRHS\n rhs c1 4\nENDATA\n");
+    EXPECT_EQ(Lines(Solve(file.string()).out).at(2), "Optimum: Zmax = 4");
+    EXPECT_EQ(Lines(Solve("--min " + file.string()).out).at(2), "Optimum: Zmin = 0");
+    EXPECT_EQ(Lines(Solve("--min " + DataFile("unbounded.lp")).out).at(2), "Optimum: Zmin = 0");
+    EXPECT_EQ(Lines(Solve("--max " + DataFile("unbounded.lp")).out).at(0), "SOLUTION INFINITE!");
+}
 
 // x1 <= 1e300 x2 <= .. <= 1e300^17 x18 and x18 <= 1: the maximum of x1,
 // 1e5100, is beyond Extended.
@@ -333,15 +405,28 @@ TEST(PivoraSolve, HelpListsEveryOptionThenTheExplanations)
     }
 }
 
-TEST(ExactArithmetic, ModelNumbersAreTheirDecimals)
+TEST(ExactArithmetic, FileNumbersAreTheirDecimals)
 {
-    EXPECT_EQ(Rational(0.1), mpq_class(1, 10));
-    EXPECT_EQ(Rational(-2.5e-7), mpq_class(-1, 4000000));
-    EXPECT_EQ(Rational(1e30), mpq_class(mpz_class("1000000000000000000000000000000")));
-    EXPECT_EQ(Rational(0), mpq_class(0));
+    struct Case {
+        const char* text;
+        mpq_class exact;
+    } cases[] = {
+        {"0.1", mpq_class(1, 10)},
+        {"-2.5e-7", mpq_class(-1, 4000000)},
+        {"1e30", mpq_class(mpz_class("1000000000000000000000000000000"))},
+        {"007.50", mpq_class(15, 2)}, // leading zeros are not octal
+        {".", mpq_class(0)},
+        {"-.e7", mpq_class(0)},
+        {"0.333333333333333333333333",
+         mpq_class(mpz_class("333333333333333333333333"), mpz_class("1" + std::string(24, '0')))},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExactOf({0, c.text}), c.exact) << c.text;
+    // A number the file does not write is its own value.
+    EXPECT_EQ(ExactOf({0.5L, ""}), mpq_class(1, 2));
 }
 
-TEST(ExactArithmetic, NearestExtendedRoundsToEven)
+TEST(ExactArithmetic, RoundedToTheNearestExtendedTiesToEven)
 {
     const mpz_class two64 = mpz_class(1) << 64;
     const long double ld64 = std::ldexp(1.0L, 64);
@@ -358,7 +443,7 @@ TEST(ExactArithmetic, NearestExtendedRoundsToEven)
         {mpq_class(0), 0.0L},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NearestExtended(c.q), c.nearest) << c.q.get_str();
+        EXPECT_EQ(Rounded(c.q), c.nearest) << c.q.get_str();
 }
 
 } // namespace

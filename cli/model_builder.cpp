@@ -1,0 +1,167 @@
+#include "cli/model_builder.h"
+
+#include "core/number_text.h"
+
+namespace pivora {
+namespace {
+
+bool SameWord(std::string_view text, std::string_view lowerCaseWord)
+{
+    if (text.size() != lowerCaseWord.size())
+        return false;
+    for (size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != lowerCaseWord[k])
+            return false;
+    }
+    return true;
+}
+
+std::string_view WithoutSign(std::string_view text)
+{
+    return !text.empty() && (text[0] == '+' || text[0] == '-') ? text.substr(1) : text;
+}
+
+// A value as the messages show it: the file's text if it has one.
+std::string Shown(const FileNumber& v)
+{
+    return v.text.empty() ? (v.value < 0 ? "-inf" : v.value > 0 ? "inf" : "0") : v.text;
+}
+
+} // namespace
+
+void ModelBuilder::fail(const std::string& what) const
+{
+    throw ReadError{where() + what, line_};
+}
+
+void ModelBuilder::warn(const std::string& what)
+{
+    warnings_.push_back(where() + "warning: " + what);
+}
+
+std::string ModelBuilder::where() const
+{
+    return shownName_ + ":" + (line_ > 0 ? std::to_string(line_) + ": " : " ");
+}
+
+FileNumber ModelBuilder::number(std::string_view text, std::string_view what) const
+{
+    const NumberReading reading = ReadNumber(text, '.');
+    const std::string quoted = std::string(what) + " \"" + std::string(text) + "\"";
+    switch (reading.fault) {
+    case NumberFault::None:
+        return {reading.value, std::string(text)};
+    case NumberFault::NotANumber:
+        fail(quoted + " is not a number");
+    case NumberFault::ExponentTooLong:
+        fail(quoted + ": its exponent is beyond the 80-bit range");
+    case NumberFault::Overflow:
+        fail(quoted + " overflows the 80-bit range (its magnitude is above 1.18e4932)");
+    case NumberFault::Underflow:
+        fail(quoted +
+             " underflows the 80-bit range (its magnitude is below 3.37e-4932): it would not be read as "
+             "written");
+    }
+    fail(quoted + " cannot be read");
+}
+
+bool ModelBuilder::IsInfinityWord(std::string_view text)
+{
+    const std::string_view word = WithoutSign(text);
+    return SameWord(word, "inf") || SameWord(word, "infinity");
+}
+
+FileNumber ModelBuilder::lowerBound(std::string_view text) const
+{
+    if (IsInfinityWord(text)) {
+        if (text[0] != '-')
+            fail("lower bound \"" + std::string(text) + "\": only -infinity means no lower bound");
+        return NoLowerBound;
+    }
+    const FileNumber bound = number(text, "lower bound");
+    return bound.value <= -InfiniteBound ? NoLowerBound : bound;
+}
+
+FileNumber ModelBuilder::upperBound(std::string_view text) const
+{
+    if (IsInfinityWord(text)) {
+        if (text[0] == '-')
+            fail("upper bound \"" + std::string(text) + "\": only +infinity means no upper bound");
+        return NoUpperBound;
+    }
+    const FileNumber bound = number(text, "upper bound");
+    return bound.value >= InfiniteBound ? NoUpperBound : bound;
+}
+
+int ModelBuilder::column(std::string_view name)
+{
+    const auto [at, added] = columnIndex_.try_emplace(std::string(name), static_cast<int>(model_.columns.size()));
+    if (added) {
+        model_.columns.push_back({});
+        model_.columns.back().name = name;
+        boundLine_.push_back(0);
+    }
+    return at->second;
+}
+
+int ModelBuilder::findColumn(std::string_view name) const
+{
+    const auto at = columnIndex_.find(std::string(name));
+    return at == columnIndex_.end() ? -1 : at->second;
+}
+
+int ModelBuilder::addRow(std::string_view name)
+{
+    const int index = static_cast<int>(model_.rows.size());
+    if (!name.empty() && !rowIndex_.try_emplace(std::string(name), index).second)
+        fail("row " + std::string(name) + " is named twice");
+    model_.rows.push_back({});
+    model_.rows.back().name = name;
+    return index;
+}
+
+int ModelBuilder::findRow(std::string_view name) const
+{
+    const auto at = rowIndex_.find(std::string(name));
+    return at == rowIndex_.end() ? -1 : at->second;
+}
+
+void ModelBuilder::setLower(int j, const FileNumber& bound)
+{
+    model_.columns[j].lower = bound;
+    boundLine_[j] = line_;
+}
+
+void ModelBuilder::setUpper(int j, const FileNumber& bound)
+{
+    model_.columns[j].upper = bound;
+    boundLine_[j] = line_;
+}
+
+LpModel ModelBuilder::finish(std::vector<std::string>& warnings)
+{
+    const int lastLine = line_;
+    for (size_t j = 0; j < model_.columns.size(); ++j) {
+        const ModelColumn& c = model_.columns[j];
+        if (c.lower.value > c.upper.value) {
+            line_ = boundLine_[j];
+            warn("column " + model_.columnName(j) + " has crossed bounds, lower " + Shown(c.lower) + " above upper " +
+                 Shown(c.upper) + ": no feasible solution");
+        }
+    }
+    line_ = lastLine;
+    for (size_t i = 0; i < model_.rows.size(); ++i) {
+        const ModelRow& r = model_.rows[i];
+        if (r.lower.finite() && r.upper.finite() && r.lower.offset.text.empty() && r.upper.offset.text.empty() &&
+            r.lower.number.value > r.upper.number.value) {
+            line_ = 0;
+            warn("row " + model_.rowName(i) + " has crossed sides, lower " + Shown(r.lower.number) + " above upper " +
+                 Shown(r.upper.number) + ": no feasible solution");
+        }
+    }
+    warnings.insert(warnings.end(), warnings_.begin(), warnings_.end());
+    return std::move(model_);
+}
+
+} // namespace pivora

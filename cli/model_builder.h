@@ -1,0 +1,75 @@
+// What the MPS and CPLEX LP readers share: the model under construction with
+// its name lookup, every number read as the window reads typed text, bounds
+// that the format calls infinite, and the messages: an error ends the read
+// (file and line), a warning goes on.
+#pragma once
+
+#include "cli/lp_model.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace pivora {
+
+// Thrown by a reader on the first error; the read ends there.
+struct ReadError {
+    std::string text;
+    int line = 0; // where the read stopped
+};
+
+// A lower bound at or below -1e30 and an upper bound at or above 1e30 mean
+// "none", as MPS and LP writers write infinity so.
+inline constexpr Extended InfiniteBound = 1e30L;
+
+class ModelBuilder {
+public:
+    explicit ModelBuilder(std::string shownName) : shownName_(std::move(shownName)) {}
+
+    LpModel& model() { return model_; }
+    void setLine(int line) { line_ = line; }
+    int line() const { return line_; }
+
+    // Throws ReadError "name:line: what".
+    [[noreturn]] void fail(const std::string& what) const;
+    void warn(const std::string& what);
+
+    // The text as the window reads it; anything that is not a number, or
+    // whose value overflows or underflows the 80-bit range, fails. what
+    // names the number in the message ("coefficient", "bound", ..).
+    FileNumber number(std::string_view text, std::string_view what) const;
+    // A bound: also "inf" or "infinity" with a sign (case ignored), and any
+    // value at or beyond 1e30 towards its own side, mean no bound.
+    FileNumber lowerBound(std::string_view text) const;
+    FileNumber upperBound(std::string_view text) const;
+    static bool IsInfinityWord(std::string_view text);
+
+    // The column of that name, added with default bounds if new.
+    int column(std::string_view name);
+    int findColumn(std::string_view name) const; // -1 when there is none
+    int addRow(std::string_view name);           // fails if the name is taken
+    int findRow(std::string_view name) const;    // -1 when there is none
+
+    void setLower(int j, const FileNumber& bound);
+    void setUpper(int j, const FileNumber& bound);
+    bool hasBoundSet(int j) const { return boundLine_[j] > 0; }
+
+    // Warns of crossed bounds and sides (the model stays as written, so its
+    // verdict is no feasible solution), then hands over the model and every
+    // warning.
+    LpModel finish(std::vector<std::string>& warnings);
+
+private:
+    std::string where() const;
+
+    std::string shownName_;
+    int line_ = 0;
+    LpModel model_;
+    std::unordered_map<std::string, int> columnIndex_;
+    std::unordered_map<std::string, int> rowIndex_;
+    std::vector<int> boundLine_; // per column: the line of its last bound, 0 if none
+    std::vector<std::string> warnings_;
+};
+
+} // namespace pivora
