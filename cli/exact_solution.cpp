@@ -1,98 +1,12 @@
 #include "cli/exact_solution.h"
 
+#include "cli/exact_system.h"
 #include "core/number_text.h"
 #include "solver/exact_tableau.h"
 
 #include <string>
 
 namespace pivora {
-namespace {
-
-using Vector = std::vector<mpq_class>;
-using Matrix = std::vector<Vector>;
-
-// Solves M x = v by Gaussian elimination; false when M is singular.
-bool SolveSystem(Matrix M, Vector v, Vector& x)
-{
-    const size_t size = M.size();
-    for (size_t col = 0; col < size; ++col) {
-        size_t pivot = col;
-        while (pivot < size && M[pivot][col] == 0)
-            ++pivot;
-        if (pivot == size)
-            return false;
-        std::swap(M[pivot], M[col]);
-        std::swap(v[pivot], v[col]);
-        for (size_t r = 0; r < size; ++r) {
-            if (r == col || M[r][col] == 0)
-                continue;
-            const mpq_class factor = M[r][col] / M[col][col];
-            for (size_t k = col; k < size; ++k)
-                M[r][k] -= factor * M[col][k];
-            v[r] -= factor * v[col];
-        }
-    }
-    x.assign(size, 0);
-    for (size_t r = 0; r < size; ++r)
-        x[r] = v[r] / M[r][r];
-    return true;
-}
-
-// The tableau's equations: side * a.z + s = side * b, side -1 for a ">="
-// row and +1 otherwise; the objective maximised is sigma * c.
-struct BasisSystem {
-    int m = 0;
-    int n = 0;
-    Matrix A; // m x (n + m): the variables, then the slacks
-    Vector rhs;
-    Vector price;
-    std::vector<int> side;
-    std::vector<bool> equality;
-    int sigma = 1;
-
-    Vector column(int q) const
-    {
-        Vector c(m);
-        for (int i = 0; i < m; ++i)
-            c[i] = A[i][q];
-        return c;
-    }
-};
-
-BasisSystem SystemOf(const ConvertedData<mpq_class>& d, bool maximize)
-{
-    BasisSystem s;
-    s.m = d.m;
-    s.n = d.n;
-    s.sigma = maximize ? 1 : -1;
-    s.A.assign(s.m, Vector(s.n + s.m, 0));
-    for (int i = 0; i < s.m; ++i) {
-        const int side = d.relation[i] > 0 ? -1 : 1;
-        for (int j = 0; j < s.n; ++j)
-            s.A[i][j] = side * d.a[i][j];
-        s.A[i][s.n + i] = 1;
-        s.rhs.push_back(side * d.b[i]);
-        s.side.push_back(side);
-        s.equality.push_back(d.relation[i] == 0);
-    }
-    s.price.assign(s.n + s.m, 0);
-    for (int j = 0; j < s.n; ++j)
-        s.price[j] = s.sigma * d.c[j];
-    return s;
-}
-
-// The system column of a tableau row's label: +j is zj, -i the slack of row
-// i, 0 the row's own equality slack (a slack that left never returns).
-int ColumnOfLabel(int label, int row, int n)
-{
-    if (label > 0)
-        return label - 1;
-    if (label < 0)
-        return n - label - 1;
-    return n + row;
-}
-
-} // namespace
 
 mpq_class ExactOf(const FileNumber& v)
 {

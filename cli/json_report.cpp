@@ -5,24 +5,6 @@
 namespace pivora {
 namespace {
 
-std::string JsonString(const std::string& text)
-{
-    std::string out = "\"";
-    for (const unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
-
 // {"name": value, ...} over the present entries.
 template <class Names, class Value>
 std::string JsonObject(size_t count, Names name, Value value, const std::vector<bool>& present)
@@ -66,6 +48,24 @@ std::string SolutionObject(const LpModel& model, const ModelSolution<Extended>& 
 
 } // namespace
 
+std::string JsonString(const std::string& text)
+{
+    std::string out = "\"";
+    for (const unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
 Extended SignedFigure(const ModelFigure<Extended>& f, bool maximize)
 {
     if (!f.marked)
@@ -83,19 +83,20 @@ std::string JsonNumber(Extended v)
 }
 
 std::string JsonReport(const LpModel& model, int NSol, Extended objective,
-                       const std::vector<ModelSolution<Extended>>& solutions, const std::vector<EqualityDuals>& duals)
+                       const std::vector<ModelSolution<Extended>>& solutions, const std::vector<EqualityDuals>& duals,
+                       const std::string& moreMembers)
 {
     if (NSol == 0)
-        return "{\"status\": \"infeasible\", \"solutions\": []}";
+        return "{\"status\": \"infeasible\", \"solutions\": []" + moreMembers + "}";
     if (NSol < 0)
-        return "{\"status\": \"unbounded\", \"solutions\": []}";
+        return "{\"status\": \"unbounded\", \"solutions\": []" + moreMembers + "}";
     std::string out = "{\"status\": \"optimal\", \"objective\": " + JsonNumber(objective) + ", \"solutions\": [";
     for (size_t k = 0; k < solutions.size(); ++k) {
         if (k > 0)
             out += ", ";
         out += SolutionObject(model, solutions[k], duals[k]);
     }
-    return out + "]}";
+    return out + "]" + moreMembers + "}";
 }
 
 } // namespace pivora

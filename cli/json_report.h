@@ -24,8 +24,13 @@ struct EqualityDuals {
 // rests on. Both 0 for basic quantities.
 Extended SignedFigure(const ModelFigure<Extended>& f, bool maximize);
 
+// moreMembers (", \"name\": value") closes the object.
 std::string JsonReport(const LpModel& model, int NSol, Extended objective,
-                       const std::vector<ModelSolution<Extended>>& solutions, const std::vector<EqualityDuals>& duals);
+                       const std::vector<ModelSolution<Extended>>& solutions, const std::vector<EqualityDuals>& duals,
+                       const std::string& moreMembers);
+
+// text as a JSON string, quoted and escaped.
+std::string JsonString(const std::string& text);
 
 // An Extended with enough digits (21) to read back the same Extended.
 std::string JsonNumber(Extended v);

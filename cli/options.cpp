@@ -61,6 +61,26 @@ JSON:
   shadow_price is the change of the objective per unit increase of the
   bound the row rests on (its right-hand side); 0 for basic quantities.
 
+Proofs (--exact):
+  The verdict is proven from the file's decimals in rational arithmetic,
+  first from the bases of the 80-bit solve and, where they prove nothing for
+  the decimals as written, by solving again exactly (the report says so).
+  An optimum: each solution's basis feasible and optimal (a solution whose
+  basis is not is left out, and named). No feasible solution: multipliers
+  y of the rows and z of the columns with y.A + z = 0 whose weighed finite
+  sides and bounds (the upper one for a positive multiplier, the lower one
+  for a negative) sum below 0; or bounds or sides that cross. Unbounded: a
+  feasible point and a ray that keeps every finite side and bound and
+  improves the objective. With --json the object gets "exact", fractions
+  as strings "p/q" or "p":
+    optimal:    {"objective", "solutions": [{"x", "slack", "reduced_cost",
+                "shadow_price"}]} (reduced_cost = c - A^T shadow_price)
+    infeasible: {"farkas": {"rows": {...}, "columns": {...}}}, or
+                {"crossed": {"columns": {...}, "rows": {...}}}
+    unbounded:  {"x": {...}, "ray": {...}}
+  and "status" where it differs from the 80-bit solve's, "left_out" with
+  the numbers of solutions left out.
+
 Limits: at most 50 constraints and 50 variables after conversion (each range
 adds a row, each variable with both bounds a row, each free variable a
 variable).
@@ -139,8 +159,8 @@ public:
             ->transform(Choice<Edition>({{"de", Edition::German}, {"en", Edition::English}}));
         CLI::Option* json = app_.add_flag("--json", o.json, "one JSON object instead of the report");
         app_.add_flag("--exact", o.exact,
-                      "the optimum and every solution's values as exact fractions, proven from each solution's basis "
-                      "in rational arithmetic");
+                      "the verdict proven from the file's decimals in rational arithmetic: the report with exact "
+                      "fractions and its proof (with --json, the member \"exact\")");
         app_.add_flag("--relax", o.relax,
                       "solve the continuous relaxation of a model with integer or binary variables (refused without "
                       "it)");
@@ -150,7 +170,6 @@ public:
             "--min", [&o] { o.maximize = false; }, "minimise the objective, whatever the file says");
         Excludes(max, "--min", "the objective has one sense");
         app_.add_flag("--quiet", o.quiet, "no warnings on standard error (errors still)");
-        Excludes(json, "--exact", "the exact fractions are written as the report only");
         Excludes(json, "--brief", "JSON always carries every figure");
     }
 

@@ -1,6 +1,7 @@
 #include "cli/solve_file.h"
 
 #include "cli/convert_model.h"
+#include "cli/exact_report.h"
 #include "cli/exact_solution.h"
 #include "cli/json_report.h"
 #include "cli/model_report.h"
@@ -68,37 +69,23 @@ void WriteReport(const Options& options, const LpModel& model, const SolverForm&
     WriteLines(out, ReportLines(TextsOf(options.edition), content, !options.brief));
 }
 
-void WriteJson(const LpModel& model, const SolverForm& form, const Run& run, std::ostream& out)
+void WriteJson(const Options& options, const LpModel& model, const SolverForm& form, const Run& run, std::ostream& out)
 {
     std::vector<EqualityDuals> duals;
     for (const ExactSolution& exact : ExactSolutionsOf(run, model, form))
         duals.push_back(UnrecordedDuals(exact));
-    out << JsonReport(model, run.NSol, run.S[0][0], SolutionsOf(run, form), duals) << '\n';
+    const std::string exact = options.exact
+        ? ", \"exact\": " + ExactJson(model, ProveVerdict(model, form, run.NSol, run.certificate), run.NSol)
+        : "";
+    out << JsonReport(model, run.NSol, run.S[0][0], SolutionsOf(run, form), duals, exact) << '\n';
 }
 
-// The report with exact fractions, then whether every solution is proven.
+// The verdict proven from the file's decimals: the report with exact
+// fractions, then its proof.
 void WriteExact(const Options& options, const LpModel& model, const SolverForm& form, const Run& run, std::ostream& out)
 {
-    const std::vector<ExactSolution> exact = ExactSolutionsOf(run, model, form);
-    std::vector<ModelSolution<mpq_class>> solutions;
-    for (const ExactSolution& e : exact)
-        solutions.push_back(e.solution);
-    const std::string optimum = run.NSol >= 1 ? exact.front().objective.get_str() : "";
-    const ReportContent content =
-        ModelReportContent(model, run.NSol, optimum, solutions, [](const mpq_class& q) { return q.get_str(); });
-    WriteLines(out, ReportLines(TextsOf(options.edition), content, !options.brief));
-    if (run.NSol < 1)
-        return;
-    std::string failures;
-    for (size_t k = 0; k < exact.size(); ++k) {
-        if (exact[k].proven && exact[k].objective == exact.front().objective)
-            continue;
-        if (!failures.empty())
-            failures += "; ";
-        failures += "solution " + std::to_string(k + 1) + ": " +
-            (exact[k].proven ? "its optimum differs from solution 1's" : exact[k].reason);
-    }
-    out << '\n' << (failures.empty() ? "Proven optimal in rational arithmetic." : "Not proven: " + failures) << '\n';
+    const ExactVerdict verdict = ProveVerdict(model, form, run.NSol, run.certificate);
+    WriteLines(out, ExactReportLines(model, verdict, options.edition, !options.brief, run.NSol));
 }
 
 } // namespace
@@ -148,7 +135,7 @@ int SolveFile(const Options& options, std::ostream& out, std::ostream& err)
     }
 
     if (options.json)
-        WriteJson(model, form, run, out);
+        WriteJson(options, model, form, run, out);
     else if (options.exact)
         WriteExact(options, model, form, run, out);
     else
