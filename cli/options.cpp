@@ -171,6 +171,9 @@ public:
         Excludes(max, "--min", "the objective has one sense");
         app_.add_flag("--quiet", o.quiet, "no warnings on standard error (errors still)");
         Excludes(json, "--brief", "JSON always carries every figure");
+        Excludes(json, "--digits", "JSON numbers carry 21 digits: the 80-bit value read back");
+        Excludes(json, "--lang", "JSON's keys and words are the same in both languages");
+        Excludes(app_.get_option("--exact"), "--digits", "--exact writes exact fractions, not rounded digits");
     }
 
     ParsedOptions Parse(std::vector<std::string> arguments)

@@ -376,6 +376,77 @@ TEST(PivoraSolve, MaxAndMinOverrideTheFilesSense)
     EXPECT_EQ(Lines(Solve("--max " + DataFile("unbounded.lp")).out).at(0), "SOLUTION INFINITE!");
 }
 
+// Every pair of options works together, each showing its effect, or is
+// refused with the reason; none is silently ignored. --relax and --format
+// take part in every run (the model has an integer column and no ending).
+TEST(PivoraSolve, EveryPairOfOptionsWorksOrIsRefusedWithAReason)
+{
+    const fs::path file = WriteFile("model",
+                                    "Minimize\n obj: - x - y + 0.123456\nSubject To\n"
+                                    " c1: 0.3 x + 0.2 y <= 0.7\n c2: x + 3 y <= 5\nGeneral\n x\nEnd\nmore\n");
+    auto has = [](const std::string& text, std::initializer_list<const char*> parts) {
+        for (const char* part : parts) {
+            if (text.find(part) != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    struct Option {
+        const char* args;
+        std::function<bool(const Result&)> shows;
+    };
+    const std::vector<Option> options = {
+        {"--digits 3",
+         [&](const Result& r) {
+             return has(r.out, {"= -2.59\n", "= 0.123\n"});
+         }},
+        {"--brief", [&](const Result& r) { return !has(r.out, {"c1 ="}); }},
+        {"--lang de", [&](const Result& r) { return has(r.out, {"LÖSUNG"}); }},
+        {"--json", [&](const Result& r) { return r.out.rfind("{", 0) == 0; }},
+        {"--exact",
+         [&](const Result& r) {
+             return has(r.out, {"Proven optimal", "als optimal bewiesen", "\"exact\""});
+         }},
+        {"--quiet", [&](const Result& r) { return r.err.empty(); }},
+        {"--max",
+         [&](const Result& r) {
+             return has(r.out, {"Zmax", "\"objective\": 0.12345", "1929/15625"});
+         }},
+        {"--min",
+         [&](const Result& r) {
+             return has(r.out, {"Zmin", "\"objective\": -2.59"});
+         }},
+    };
+    const std::set<std::pair<std::string, std::string>> refused = {{"--brief", "--json"},
+                                                                   {"--digits 3", "--json"},
+                                                                   {"--lang de", "--json"},
+                                                                   {"--digits 3", "--exact"},
+                                                                   {"--max", "--min"}};
+    const std::string base = "--format lp --relax ";
+
+    const Result plain = Solve(base + file.string());
+    ASSERT_EQ(plain.exit, 0) << plain.err;
+    for (const Option& o : options) {
+        if (std::string(o.args) != "--min")
+            EXPECT_FALSE(o.shows(plain)) << o.args << " shows without being given";
+    }
+    for (size_t a = 0; a < options.size(); ++a) {
+        for (size_t b = a + 1; b < options.size(); ++b) {
+            const std::string pair = std::string(options[a].args) + " " + options[b].args;
+            const Result r = Solve(base + pair + " " + file.string());
+            if (refused.count({options[a].args, options[b].args})) {
+                EXPECT_EQ(r.exit, 2) << pair;
+                EXPECT_TRUE(r.err.find(" excludes ") != std::string::npos && r.err.find(": ") != std::string::npos)
+                    << pair << ": " << r.err;
+                continue;
+            }
+            EXPECT_EQ(r.exit, 0) << pair << ": " << r.err;
+            EXPECT_TRUE(options[a].shows(r)) << pair << " loses " << options[a].args << ":\n" << r.out << r.err;
+            EXPECT_TRUE(options[b].shows(r)) << pair << " loses " << options[b].args << ":\n" << r.out << r.err;
+        }
+    }
+}
+
 // x1 <= 1e300 x2 <= .. <= 1e300^17 x18 and x18 <= 1: the maximum of x1,
 // 1e5100, is beyond Extended.
 TEST(PivoraSolve, ArithmeticFaultExitsThreeWithTheWindowsText)
