@@ -277,6 +277,10 @@ INSTANTIATE_TEST_SUITE_P(
         CertificateCase{"UnboundedOnlyAsWritten", "slope.lp",
                         "Maximize\n obj: x - y\nSubject To\n c1: x - 1.0000000000000000000001 y <= 0\nEnd\n", "",
                         "unbounded", "Solved again in rational arithmetic"},
+        // A ranged row (two solver rows with the same terms) on which the
+        // 80-bit solve reports an optimum off the true one.
+        CertificateCase{"RangePairA", Data + "/range_pair_a.mps", "", "", "optimal", "Proven optimal"},
+        CertificateCase{"RangePairB", Data + "/range_pair_b.mps", "", "", "optimal", "Proven optimal"},
         // 1.00000000000000000000001 y reads as y in 80 bits: two optima
         // there, as written only the first.
         CertificateCase{"SecondSolutionNotOptimalAsWritten", "tie2.lp",
