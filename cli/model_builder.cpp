@@ -48,10 +48,12 @@ std::string ModelBuilder::where() const
 FileNumber ModelBuilder::number(std::string_view text, std::string_view what) const
 {
     const NumberReading reading = ReadNumber(text, '.');
+    if (reading.fault == NumberFault::None)
+        return {reading.value, std::string(text)};
     const std::string quoted = std::string(what) + " \"" + std::string(text) + "\"";
     switch (reading.fault) {
     case NumberFault::None:
-        return {reading.value, std::string(text)};
+        break;
     case NumberFault::NotANumber:
         fail(quoted + " is not a number");
     case NumberFault::ExponentTooLong:
@@ -96,13 +98,18 @@ FileNumber ModelBuilder::upperBound(std::string_view text) const
 
 int ModelBuilder::column(std::string_view name)
 {
+    // The last column asked for is most often asked for again (an MPS
+    // column's lines follow each other).
+    if (lastColumn_ >= 0 && model_.columns[lastColumn_].name == name)
+        return lastColumn_;
     const auto [at, added] = columnIndex_.try_emplace(std::string(name), static_cast<int>(model_.columns.size()));
     if (added) {
         model_.columns.push_back({});
         model_.columns.back().name = name;
         boundLine_.push_back(0);
     }
-    return at->second;
+    lastColumn_ = at->second;
+    return lastColumn_;
 }
 
 int ModelBuilder::findColumn(std::string_view name) const

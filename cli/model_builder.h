@@ -67,6 +67,7 @@ private:
     int line_ = 0;
     LpModel model_;
     std::unordered_map<std::string, int> columnIndex_;
+    int lastColumn_ = -1;
     std::unordered_map<std::string, int> rowIndex_;
     std::vector<int> boundLine_; // per column: the line of its last bound, 0 if none
     std::vector<std::string> warnings_;
