@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <sys/stat.h>
 
 namespace pivora {
 namespace {
+
+const char* const TooLarge = ": larger than 64 MiB, more than a model of 50 x 50 can take; not read on";
 
 struct CloseFile {
     void operator()(std::FILE* file) const
@@ -30,6 +33,13 @@ InputText ReadInput(const std::string& path, const std::string& shownName)
     // One chunk at a time, up to one byte past the limit: a regular file
     // of any size, /dev/zero and a pipe that never ends are all refused the
     // moment they pass it.
+    // A regular file says its size: one too large is refused unread.
+    struct stat status;
+    if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<std::size_t>(status.st_size) > MaxInputBytes) {
+        input.error = shownName + TooLarge;
+        return input;
+    }
     // Reserved, not touched: only the pages read into are ever resident,
     // and the text never moves while it grows.
     input.text.reserve(MaxInputBytes + 1);
@@ -44,7 +54,7 @@ InputText ReadInput(const std::string& path, const std::string& shownName)
     if (std::ferror(file.get())) {
         input.error = shownName + ": cannot be read (" + std::strerror(errno) + ")";
     } else if (input.text.size() > MaxInputBytes) {
-        input.error = shownName + ": larger than 64 MiB, more than a model of 50 x 50 can take; not read on";
+        input.error = shownName + TooLarge;
     } else {
         input.ok = true;
         return input;
