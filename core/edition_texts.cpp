@@ -47,7 +47,10 @@ const EditionTexts German{
     .slackLetter = "y",
 
     .copyAllCells = "Alle Zellen kopieren",
+    .undoTyping = "Eingabe rückgängig machen",
     .undoClearing = "Leeren rückgängig machen",
+    .undoPaste = "Einfügen des Blocks rückgängig machen",
+    .undoErrorMark = "Fehlermarke rückgängig machen",
 };
 
 const EditionTexts English{
@@ -94,7 +97,10 @@ const EditionTexts English{
     .slackLetter = "y",
 
     .copyAllCells = "Copy all cells",
+    .undoTyping = "Undo typing",
     .undoClearing = "Undo clearing",
+    .undoPaste = "Undo block paste",
+    .undoErrorMark = "Undo error mark",
 };
 
 } // namespace

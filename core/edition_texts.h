@@ -55,9 +55,13 @@ struct EditionTexts {
     std::string_view slackLineStart;
     std::string_view slackLetter;
 
-    // Right-click menu of the grids.
-    std::string_view copyAllCells; // all shown cells to the clipboard
-    std::string_view undoClearing; // brings back what a double-click cleared
+    // Right-click menu of the grids: copying, and the undo, named after the
+    // step it takes back.
+    std::string_view copyAllCells;  // all shown cells to the clipboard
+    std::string_view undoTyping;    // the text a cell had before it was typed into
+    std::string_view undoClearing;  // what a double-click cleared
+    std::string_view undoPaste;     // the cells a block was pasted over
+    std::string_view undoErrorMark; // the text an error mark replaced
 };
 
 const EditionTexts& TextsOf(Edition edition);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace pivora {
 
@@ -71,6 +72,8 @@ void CellEditor::keyPressEvent(QKeyEvent* event)
         grid_.leaveGrid(forward);
     else if (event->matches(QKeySequence::Paste))
         grid_.paste();
+    else if (event->matches(QKeySequence::Undo) && !isUndoAvailable())
+        emit grid_.undoAsked();
     else
         QLineEdit::keyPressEvent(event);
 }
@@ -81,10 +84,13 @@ void CellEditor::focusInEvent(QFocusEvent* event)
     grid_.showEditorFocus(true);
 }
 
+// Leaving the grid ends the typing; a menu opening over the editor does not.
 void CellEditor::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     grid_.showEditorFocus(false);
+    if (event->reason() != Qt::PopupFocusReason)
+        grid_.finishTyping();
 }
 
 void CellEditor::mouseDoubleClickEvent(QMouseEvent* event)
@@ -131,6 +137,7 @@ QString CellGrid::cell(int col, int row) const
 
 void CellGrid::setCell(int col, int row, const QString& text)
 {
+    finishTyping();
     cells_.setCell(col, row, text.toStdString());
     if (col == currentColumn_ && row == currentRow_)
         showCurrentText();
@@ -139,6 +146,7 @@ void CellGrid::setCell(int col, int row, const QString& text)
 
 void CellGrid::changeCells(const std::function<void(CellTable&)>& change)
 {
+    finishTyping();
     change(cells_);
     showCurrentText();
     viewport()->update();
@@ -176,6 +184,7 @@ void CellGrid::moveCurrentCell(int col, int row)
     row = std::clamp(row, 1, shownRows_ - 1);
     if (col == currentColumn_ && row == currentRow_)
         return;
+    finishTyping();
     currentColumn_ = col;
     currentRow_ = row;
     openEditor();
@@ -187,17 +196,10 @@ void CellGrid::moveCurrentCell(int col, int row)
 void CellGrid::paste()
 {
     const QString text = QGuiApplication::clipboard()->text();
-    if (!IsCellBlock(text.toStdString())) {
+    if (IsCellBlock(text.toStdString()))
+        emit blockPasteAsked(text);
+    else
         editor_->paste();
-        return;
-    }
-    bool whole = true;
-    changeCells([&](CellTable& cells) {
-        whole = PasteCellBlock(cells, SplitCellBlock(text.toStdString()), currentColumn_, currentRow_,
-                               shownColumns_ - 1, shownRows_ - 1);
-    });
-    if (!whole)
-        QApplication::beep();
 }
 
 void CellGrid::copyShownCells() const
@@ -208,8 +210,23 @@ void CellGrid::copyShownCells() const
 
 void CellGrid::openEditor()
 {
-    editor_->setText(cell(currentColumn_, currentRow_));
+    typedFrom_ = cell(currentColumn_, currentRow_);
+    editor_->setText(typedFrom_);
     editor_->selectAll();
+}
+
+// Once the typing is a step of the window's undo, the editor's own undo
+// starts afresh, so that Ctrl+Z does not take it back twice.
+void CellGrid::finishTyping()
+{
+    const QString typed = cell(currentColumn_, currentRow_);
+    if (typed == typedFrom_)
+        return;
+    const QString before = std::exchange(typedFrom_, typed);
+    const int caret = editor_->cursorPosition();
+    editor_->setText(typed);
+    editor_->setCursorPosition(caret);
+    emit cellTyped(currentColumn_, currentRow_, before, typed);
 }
 
 // The editor shows what the table holds for the current cell; when the

@@ -1,8 +1,8 @@
 #include "window/form1.h"
 
+#include "core/cell_block.h"
 #include "core/edition_texts.h"
 #include "core/grid_layout.h"
-#include "core/solve_command.h"
 #include "window/cell_grid.h"
 #include "window/count_box.h"
 #include "window/digits_box.h"
@@ -19,6 +19,9 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace pivora {
 namespace {
@@ -92,14 +95,14 @@ public:
 // ------------------------------------------------------------ the adapter
 
 // What the Solve command needs of the window, served by its controls. The
-// command clears the report area first; the lines it then writes are
-// gathered and shown in one piece when it gives the report area the focus or
-// ends, also by an error. Shown line by line, each long line would be laid
-// out in full at once, which costs more than solving.
+// command reads the grids from copies of their tables and writes into those;
+// everything it writes (defaults, an error mark, the cleared report and its
+// lines, the focus) is held back and shown in one piece by apply(). Shown
+// line by line, each long report line would be laid out in full at once,
+// which costs more than solving.
 class TForm1::Controls final : public SolveControls {
 public:
-    explicit Controls(TForm1& form) : form_(form) {}
-    ~Controls() override { showReport(); }
+    explicit Controls(TForm1& form) : form_(form), constraints_(form.NB->cells()), objective_(form.ZF->cells()) {}
     Controls(const Controls&) = delete;
     Controls& operator=(const Controls&) = delete;
 
@@ -109,46 +112,83 @@ public:
     bool maximumSelected() const override { return form_.Maximum->isChecked(); }
     bool detailsTicked() const override { return form_.Details->isChecked(); }
 
-    std::string cell(Grid grid, int col, int row) const override { return gridOf(grid).cells().cell(col, row); }
+    std::string cell(Grid grid, int col, int row) const override { return tableOf(grid).cell(col, row); }
     void setCell(Grid grid, int col, int row, const std::string& text) override
     {
-        gridOf(grid).setCell(col, row, QString::fromStdString(text));
+        CellTable& table = tableOf(grid);
+        writes_.push_back({grid, col, row, table.cell(col, row), text});
+        table.setCell(col, row, text);
     }
 
     void clearReport() override
     {
-        pending_.clear();
-        form_.Sol->clearLines();
+        reportCleared_ = true;
+        lines_.clear();
     }
-    void appendReportLine(const std::string& line) override { pending_.append(QString::fromStdString(line)); }
+    void appendReportLine(const std::string& line) override { lines_.append(QString::fromStdString(line)); }
     void deleteFirstReportLine() override
     {
-        if (!pending_.isEmpty())
-            pending_.removeFirst();
+        if (!lines_.isEmpty())
+            lines_.removeFirst();
     }
-    void focusReport() override
+    void focusReport() override { focusReport_ = true; }
+    // The mark is the command's last write at that cell.
+    void showMarkedCell(Grid grid, int col, int row) override
     {
-        showReport();
-        form_.Sol->setFocus();
+        const auto mark = std::find_if(writes_.rbegin(), writes_.rend(), [&](const CellChange& write) {
+            return write.grid == grid && write.col == col && write.row == row;
+        });
+        if (mark != writes_.rend())
+            marked_ = *mark;
     }
-    void showMarkedCell(Grid grid, int col, int row) override { gridOf(grid).scrollToCell(col, row); }
+
+    // Shows what the command wrote, in the order it wrote it.
+    void apply()
+    {
+        for (const Grid grid : {Grid::Constraints, Grid::Objective})
+            applyWrites(grid);
+        if (reportCleared_)
+            form_.Sol->clearLines();
+        form_.Sol->appendLines(lines_);
+        if (marked_)
+            showMark(*marked_);
+        if (focusReport_)
+            form_.Sol->setFocus();
+    }
 
 private:
-    CellGrid& gridOf(Grid grid) const { return grid == Grid::Constraints ? *form_.NB : *form_.ZF; }
-    void showReport()
+    CellTable& tableOf(Grid grid) { return grid == Grid::Constraints ? constraints_ : objective_; }
+    const CellTable& tableOf(Grid grid) const { return grid == Grid::Constraints ? constraints_ : objective_; }
+
+    void applyWrites(Grid grid)
     {
-        form_.Sol->appendLines(pending_);
-        pending_.clear();
+        const auto inGrid = [grid](const CellChange& write) { return write.grid == grid; };
+        if (std::none_of(writes_.begin(), writes_.end(), inGrid))
+            return;
+        form_.gridOf(grid).changeCells([&](CellTable& cells) {
+            for (const CellChange& write : writes_)
+                if (inGrid(write))
+                    cells.setCell(write.col, write.row, write.after);
+        });
+    }
+
+    // The mark replaced what the user typed; the undo gives it back.
+    void showMark(const CellChange& mark)
+    {
+        const Counts counts = form_.counts();
+        form_.history_.record({UndoKind::ErrorMark, {mark}, counts, counts});
+        form_.showUndoState();
+        form_.gridOf(mark.grid).scrollToCell(mark.col, mark.row);
     }
 
     TForm1& form_;
-    QStringList pending_; // appended lines not yet shown
-};
-
-// Both grids' cell tables as a double-click found them.
-struct TForm1::ClearedInput {
-    CellTable constraints;
-    CellTable objective;
+    CellTable constraints_;
+    CellTable objective_;
+    std::vector<CellChange> writes_;
+    bool reportCleared_ = false;
+    QStringList lines_;
+    bool focusReport_ = false;
+    std::optional<CellChange> marked_; // the error mark's write
 };
 
 // ------------------------------------------------------------ construction
@@ -178,7 +218,13 @@ TForm1::TForm1(Edition edition, QWidget* parent)
     NVars->setFocus();
 }
 
-TForm1::~TForm1() = default;
+// The controls outlive the form's own members: a grid losing the focus as it
+// goes would otherwise report typing to a form half taken down.
+TForm1::~TForm1()
+{
+    for (CellGrid* grid : {NB, ZF})
+        grid->disconnect(this);
+}
 
 // The window, its labels, the group box and the check box show the
 // application-workspace colour, the colour behind a workspace's documents.
@@ -289,6 +335,15 @@ void TForm1::connectHandlers()
     connect(ZF, &CellGrid::doubleClicked, this, [this] { TabDblClick(ZF); });
     connect(Sol, &ReportArea::doubleClicked, this, [this] { SolDblClick(Sol); });
     connect(Solve, &QPushButton::clicked, this, [this] { SolveClick(Solve); });
+    for (CellGrid* grid : {NB, ZF}) {
+        const Grid which = grid == NB ? Grid::Constraints : Grid::Objective;
+        connect(grid, &CellGrid::cellTyped, this,
+                [this, which](int col, int row, const QString& before, const QString& after) {
+                    recordTyping(which, col, row, before, after);
+                });
+        connect(grid, &CellGrid::undoAsked, this, &TForm1::UndoLastStep);
+        connect(grid, &CellGrid::blockPasteAsked, this, [this, grid](const QString& text) { PasteBlock(*grid, text); });
+    }
 }
 
 // Ctrl+Return (or Ctrl+Enter) solves from anywhere in the window; Return and
@@ -304,38 +359,116 @@ void TForm1::addShortcuts()
     }
 }
 
-// A right-click on a grid offers its shown cells to copy and, after a
-// double-click cleared the grids, to undo that once.
+// A right-click on a grid offers its shown cells to copy and the undo of
+// the last step.
 void TForm1::addGridMenus()
 {
     const EditionTexts& texts = TextsOf(edition_);
-    undoClearing_ = new QAction(Text(texts.undoClearing), this);
-    undoClearing_->setEnabled(false);
-    connect(undoClearing_, &QAction::triggered, this, &TForm1::UndoClearing);
+    undo_ = new QAction(this);
+    connect(undo_, &QAction::triggered, this, &TForm1::UndoLastStep);
     for (CellGrid* grid : {NB, ZF}) {
         auto* copy = new QAction(Text(texts.copyAllCells), grid);
         connect(copy, &QAction::triggered, grid, &CellGrid::copyShownCells);
         grid->addAction(copy);
-        grid->addAction(undoClearing_);
+        grid->addAction(undo_);
+    }
+    showUndoState();
+}
+
+CellGrid& TForm1::gridOf(Grid grid) const
+{
+    return grid == Grid::Constraints ? *NB : *ZF;
+}
+
+Counts TForm1::counts() const
+{
+    return {NVars->value(), NCons->value()};
+}
+
+// ------------------------------------------------------------ the undo
+
+void TForm1::recordTyping(Grid grid, int col, int row, const QString& before, const QString& after)
+{
+    const Counts now = counts();
+    history_.record({UndoKind::Typing, {{grid, col, row, before.toStdString(), after.toStdString()}}, now, now});
+    showUndoState();
+}
+
+void TForm1::recordStep(UndoKind kind, const CellTable& constraintsBefore, const CellTable& objectiveBefore,
+                        Counts countsBefore)
+{
+    std::vector<CellChange> changes = ChangedCells(Grid::Constraints, constraintsBefore, NB->cells());
+    for (CellChange& change : ChangedCells(Grid::Objective, objectiveBefore, ZF->cells()))
+        changes.push_back(std::move(change));
+    history_.record({kind, std::move(changes), countsBefore, counts()});
+    showUndoState();
+}
+
+void TForm1::showUndoState()
+{
+    undo_->setVisible(!history_.empty());
+    if (history_.empty())
+        return;
+    const EditionTexts& texts = TextsOf(edition_);
+    switch (history_.lastKind()) {
+    case UndoKind::Typing:
+        undo_->setText(Text(texts.undoTyping));
+        break;
+    case UndoKind::Clearing:
+        undo_->setText(Text(texts.undoClearing));
+        break;
+    case UndoKind::Paste:
+        undo_->setText(Text(texts.undoPaste));
+        break;
+    case UndoKind::ErrorMark:
+        undo_->setText(Text(texts.undoErrorMark));
+        break;
     }
 }
 
-// The tables go back as the double-click found them. The layout has not
-// changed since (that would have dropped the undo), so every text lands in
-// its place.
-void TForm1::UndoClearing()
+// Every cell the step changed gets its text back, wherever the counts have
+// moved it since. Counts that a paste raised and that nothing changed since
+// go back down, one step at a time as ever. The first cell given back
+// becomes current where it is shown.
+void TForm1::UndoLastStep()
 {
-    if (!cleared_)
+    NB->finishTyping();
+    ZF->finishTyping();
+    if (history_.empty())
         return;
-    NB->changeCells([this](CellTable& cells) { cells = cleared_->constraints; });
-    ZF->changeCells([this](CellTable& cells) { cells = cleared_->objective; });
-    forgetClearing();
+    const UndoStep step = history_.takeLast();
+    for (const Grid grid : {Grid::Constraints, Grid::Objective})
+        gridOf(grid).changeCells([&](CellTable& cells) {
+            for (const CellChange& change : step.changes)
+                if (change.grid == grid)
+                    cells.setCell(change.col, change.row, change.before);
+        });
+    if (counts() == step.countsAfter) {
+        NCons->setValue(step.countsBefore.constraints);
+        NVars->setValue(step.countsBefore.variables);
+    }
+    const CellChange& first = step.changes.front();
+    CellGrid& grid = gridOf(first.grid);
+    if (first.col < grid.shownColumns() && first.row < grid.shownRows())
+        grid.setCurrentCell(first.col, first.row);
+    showUndoState();
 }
 
-void TForm1::forgetClearing()
+// The block fills the cells from the current one; what falls outside the
+// shown cells is left out, with a beep.
+void TForm1::PasteBlock(CellGrid& grid, const QString& text)
 {
-    cleared_.reset();
-    undoClearing_->setEnabled(false);
+    grid.finishTyping();
+    const CellTable constraintsBefore = NB->cells();
+    const CellTable objectiveBefore = ZF->cells();
+    bool whole = true;
+    grid.changeCells([&](CellTable& cells) {
+        whole = PasteCellBlock(cells, SplitCellBlock(text.toStdString()), grid.currentColumn(), grid.currentRow(),
+                               grid.shownColumns() - 1, grid.shownRows() - 1);
+    });
+    recordStep(UndoKind::Paste, constraintsBefore, objectiveBefore, counts());
+    if (!whole)
+        QApplication::beep();
 }
 
 // The headers are written on the first activation only; coming back to the
@@ -372,24 +505,26 @@ void TForm1::FormActivate(QObject*)
 // rows, hidden ones included.
 void TForm1::NVarsChange(QObject*)
 {
-    forgetClearing();
     NB->setCurrentCell(1, 1);
     ZF->setCurrentCell(1, 1);
     const int n = NVars->value();
     const int shown = NB->shownColumns();
-    if (n + 3 < shown)
+    if (n + 3 < shown) {
         NB->changeCells([shown](CellTable& cells) { RotateLastColumnsLeft(cells, shown); });
+        history_.followTurnLeft(shown);
+    }
     NB->setShownColumns(n + 3);
     ZF->setShownColumns(n + 1);
-    if (n + 3 > shown)
+    if (n + 3 > shown) {
         NB->changeCells([n](CellTable& cells) { RotateLastColumnsRight(cells, n + 3); });
+        history_.followTurnRight(n + 3);
+    }
     FormActivate(this);
 }
 
 // A removed constraint's row is only hidden and shows again as it was.
 void TForm1::NConsChange(QObject*)
 {
-    forgetClearing();
     NB->setCurrentCell(1, 1);
     ZF->setCurrentCell(1, 1);
     NB->setShownRows(NCons->value() + 1);
@@ -398,10 +533,13 @@ void TForm1::NConsChange(QObject*)
 
 void TForm1::TabDblClick(QObject*)
 {
-    cleared_ = std::make_unique<ClearedInput>(ClearedInput{NB->cells(), ZF->cells()});
-    undoClearing_->setEnabled(true);
+    NB->finishTyping();
+    ZF->finishTyping();
+    const CellTable constraintsBefore = NB->cells();
+    const CellTable objectiveBefore = ZF->cells();
     NB->changeCells(ClearConstraintInputs);
     ZF->changeCells(ClearObjectiveInputs);
+    recordStep(UndoKind::Clearing, constraintsBefore, objectiveBefore, counts());
     Sol->clearLines();
     FormActivate(this);
 }
@@ -411,11 +549,19 @@ void TForm1::SolDblClick(QObject*)
     Sol->clearLines();
 }
 
+// An arithmetic fault ends the command where it occurs: what it wrote until
+// then shows, and the fault goes on to the event loop's message box.
 void TForm1::SolveClick(QObject*)
 {
     const WaitCursor waiting;
     Controls controls(*this);
-    RunSolveCommand(controls, edition_);
+    try {
+        RunSolveCommand(controls, edition_);
+    } catch (...) {
+        controls.apply();
+        throw;
+    }
+    controls.apply();
 }
 
 } // namespace pivora

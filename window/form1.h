@@ -5,10 +5,10 @@
 #pragma once
 
 #include "core/edition.h"
+#include "core/solve_command.h"
+#include "core/undo_history.h"
 
 #include <QWidget>
-
-#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -45,7 +45,6 @@ protected:
 
 private:
     class Controls;
-    struct ClearedInput;
 
     void showWorkspaceBackground();
     void createControls();
@@ -56,8 +55,18 @@ private:
     void connectHandlers();
     void addShortcuts();
     void addGridMenus();
-    void UndoClearing();
-    void forgetClearing();
+
+    // The grids' undo: Ctrl+Z in a cell beyond its own typing, or the menu.
+    void UndoLastStep();
+    void PasteBlock(CellGrid& grid, const QString& text);
+    void recordTyping(Grid grid, int col, int row, const QString& before, const QString& after);
+    // A step that changed the grids from these tables to what they hold now.
+    void recordStep(UndoKind kind, const CellTable& constraintsBefore, const CellTable& objectiveBefore,
+                    Counts countsBefore);
+    void showUndoState();
+
+    CellGrid& gridOf(Grid grid) const;
+    Counts counts() const;
 
     QLabel* lbl1;
     QLabel* lbl2;
@@ -78,10 +87,8 @@ private:
 
     Edition edition_;
     bool activated_ = false;
-    // What the last double-click on a grid cleared, until it is undone or
-    // the grids' layout changes.
-    std::unique_ptr<ClearedInput> cleared_;
-    QAction* undoClearing_ = nullptr;
+    UndoHistory history_;
+    QAction* undo_ = nullptr; // in both grids' menus, named after the step it takes back
 };
 
 } // namespace pivora

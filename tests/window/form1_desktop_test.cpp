@@ -278,30 +278,136 @@ TEST_P(DesktopTest, UndoInTheReportKeepsWhatSolveWrote)
     EXPECT_EQ(f.Sol()->toPlainText(), report);
 }
 
-// A double-click that cleared the grids can be undone once from either
-// grid's menu, until the counts change the layout.
-TEST_P(DesktopTest, ClearingTheGridsCanBeUndoneOnce)
+// Both grids' whole tables at one moment.
+struct GridState {
+    std::vector<QString> constraints;
+    std::vector<QString> objective;
+    bool operator==(const GridState&) const = default;
+};
+
+GridState StateOf(const FormDriver& f)
 {
-    const QString undoEntry = german() ? U("Leeren rückgängig machen") : U("Undo clearing");
-    f.type(f.NB(), 1, 2, "7");
-    f.type(f.ZF(), 2, 1, "8");
-    f.NB()->setCell(10, 40, "hidden");
-    EXPECT_FALSE(PickFromMenu(f.NB()->viewport(), {600, 150}, undoEntry).picked) << "nothing to undo yet";
+    const auto all = [](const CellGrid* grid) {
+        std::vector<QString> cells;
+        for (int row = 0; row <= 50; ++row)
+            for (int col = 0; col <= 52; ++col)
+                cells.push_back(grid->cell(col, row));
+        return cells;
+    };
+    return {all(f.NB()), all(f.ZF())};
+}
 
-    QTest::mouseDClick(f.NB(), Qt::LeftButton, {}, FormDriver::centreOf(f.NB(), 2, 1));
-    ASSERT_EQ(f.NB()->cell(1, 2), "");
-    const MenuChoice choice = PickFromMenu(f.ZF()->viewport(), {600, 30}, undoEntry);
-    EXPECT_TRUE(choice.picked);
-    EXPECT_EQ(f.NB()->cell(1, 2), "7");
-    EXPECT_EQ(f.ZF()->cell(2, 1), "8");
-    EXPECT_EQ(f.NB()->cell(10, 40), "hidden");
-    EXPECT_EQ(f.NB()->cell(4, 0), "        b");
-    EXPECT_FALSE(PickFromMenu(f.NB()->viewport(), {600, 150}, undoEntry).picked) << "undone twice";
+// Typing, a double-click clearing, a block paste, typing and the error mark
+// it earns, each undone in turn, last first, by Ctrl+Z in a cell or by the
+// grids' menu, whose entry names the step: every step gives back exactly the
+// tables as they were before it.
+TEST_P(DesktopTest, UndoTakesBackOneStepAtATime)
+{
+    const QString entryFor[] = {german() ? U("Eingabe rückgängig machen") : U("Undo typing"),
+                                german() ? U("Leeren rückgängig machen") : U("Undo clearing"),
+                                german() ? U("Einfügen des Blocks rückgängig machen") : U("Undo block paste"),
+                                german() ? U("Fehlermarke rückgängig machen") : U("Undo error mark")};
+    enum Kind { Typing, Clearing, Paste, ErrorMark };
+    const std::function<void(FormDriver&, Kind)> undos[] = {
+        [](FormDriver& d, Kind) {
+            d.clickCell(d.NB(), 4, 2);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        },
+        [&](FormDriver& d, Kind kind) {
+            const MenuChoice choice = PickFromMenu(d.NB()->viewport(), {600, 150}, entryFor[kind]);
+            EXPECT_TRUE(choice.picked) << entryFor[kind].toStdString() << " not in "
+                                       << choice.offered.join(", ").toStdString();
+        },
+    };
+    for (const auto& undo : undos) {
+        FormDriver d(GetParam());
+        ASSERT_TRUE(d.active);
+        d.NB()->setCell(10, 40, "hidden");
+        std::vector<std::pair<Kind, GridState>> before; // each step with the tables before it
+        const auto step = [&](Kind kind, const std::function<void()>& action) {
+            before.push_back({kind, StateOf(d)});
+            action();
+            ASSERT_NE(StateOf(d), before.back().second) << entryFor[kind].toStdString();
+        };
+        step(Typing, [&] { d.type(d.NB(), 1, 2, "7"); });
+        step(Typing, [&] { d.type(d.ZF(), 2, 1, "8"); });
+        step(Clearing, [&] { QTest::mouseDClick(d.NB(), Qt::LeftButton, {}, FormDriver::centreOf(d.NB(), 2, 1)); });
+        step(Paste, [&] {
+            QApplication::clipboard()->setText("5\t6\n");
+            d.clickCell(d.NB(), 1, 1);
+            QTest::keyClick(EditorOf(d.NB()), Qt::Key_V, Qt::ControlModifier);
+        });
+        step(Typing, [&] { d.type(d.NB(), 3, 1, "x"); });
+        step(ErrorMark, [&] { d.clickSolve(); });
+        ASSERT_EQ(d.NB()->cell(3, 1), german() ? "  FEHLER!" : "   ERROR!");
 
-    QTest::mouseDClick(f.ZF(), Qt::LeftButton, {}, FormDriver::centreOf(f.ZF(), 1, 1));
-    f.step(f.NVars(), 1);
-    EXPECT_FALSE(PickFromMenu(f.NB()->viewport(), {600, 150}, undoEntry).picked) << "undone after a step";
-    EXPECT_EQ(f.NB()->cell(1, 2), "");
+        while (!before.empty()) {
+            const auto [kind, state] = before.back();
+            before.pop_back();
+            undo(d, kind);
+            EXPECT_EQ(StateOf(d), state) << "undoing " << entryFor[kind].toStdString();
+        }
+        EXPECT_EQ(PickFromMenu(d.NB()->viewport(), {600, 150}, {}).offered,
+                  QStringList{german() ? U("Alle Zellen kopieren") : U("Copy all cells")})
+            << "an undo is left";
+        EXPECT_EQ(d.NB()->cell(10, 40), "hidden");
+    }
+}
+
+// Ctrl+Z first takes back the typing in the cell itself, keystroke by
+// keystroke as a text field does, the cell table following; then the step
+// before it. Typing that ended when the focus left is one step: back in
+// the cell, one Ctrl+Z takes all of it back.
+TEST_P(DesktopTest, UndoTakesBackTheTypingInTheCellFirst)
+{
+    f.type(f.NB(), 1, 1, "4");
+    f.form->TabDblClick();
+    f.type(f.NB(), 2, 2, "12");
+    QLineEdit* editor = EditorOf(f.NB());
+    for (int press = 0; press < 3 && f.NB()->cell(2, 2) != ""; ++press) {
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(f.NB()->cell(2, 2), editor->text());
+    }
+    ASSERT_EQ(f.NB()->cell(2, 2), "");
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.NB()->cell(1, 1), "4") << "the clearing was not undone";
+
+    f.type(f.NB(), 2, 2, "56");
+    f.NVars()->setFocus();
+    f.clickCell(f.NB(), 2, 2);
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.NB()->cell(2, 2), "");
+    EXPECT_EQ(editor->text(), "");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.NB()->cell(1, 1), "") << "the typing of 4 was not the next step back";
+
+    f.type(f.NB(), 2, 2, "7"); // typing that ends as the window goes
+    f.form.reset();
+}
+
+// Counts changing after a step keep it: the constraint grid's texts have
+// moved with the counts, and the undo gives each cell back where its text
+// stands now, hidden or shown.
+TEST_P(DesktopTest, UndoFollowsTheCellsAcrossCountChanges)
+{
+    f.NB()->setCell(1, 1, "1");
+    f.NB()->setCell(2, 1, "2");
+    f.NB()->setCell(3, 1, ">=");
+    f.NB()->setCell(4, 1, "3");
+    f.NB()->setCell(4, 2, "9");
+    f.ZF()->setCell(2, 1, "5"); // the objective grid never moves
+    f.form->TabDblClick();
+    f.step(f.NVars(), 1); // the relation and right-hand side move one column right
+    f.step(f.NCons(), -1);
+    f.clickCell(f.NB(), 1, 1);
+    QTest::keyClick(EditorOf(f.NB()), Qt::Key_Z, Qt::ControlModifier);
+    const std::vector<std::tuple<int, int, const char*>> cells = {{1, 1, "1"},  {2, 1, "2"}, {3, 1, ""},
+                                                                  {4, 1, ">="}, {5, 1, "3"}, {5, 2, "9"}};
+    for (const auto& [col, row, text] : cells)
+        EXPECT_EQ(f.NB()->cell(col, row), U(text)) << col << "," << row;
+    EXPECT_EQ(f.ZF()->cell(2, 1), "5");
+    EXPECT_EQ(f.NVars()->value(), 3);
+    EXPECT_EQ(f.NCons()->value(), 1);
 }
 
 // An empty current cell stands out from the empty cells around it, with the
