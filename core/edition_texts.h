@@ -62,6 +62,10 @@ struct EditionTexts {
     std::string_view undoClearing;  // what a double-click cleared
     std::string_view undoPaste;     // the cells a block was pasted over
     std::string_view undoErrorMark; // the text an error mark replaced
+
+    // A pasted block that does not fit even at 50 variables and 50
+    // constraints: %1 the fields left out, %2 all the block's fields.
+    std::string_view blockLeftOut;
 };
 
 const EditionTexts& TextsOf(Edition edition);

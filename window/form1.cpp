@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -454,21 +455,53 @@ void TForm1::UndoLastStep()
     showUndoState();
 }
 
-// The block fills the cells from the current one; what falls outside the
-// shown cells is left out, with a beep.
+// The block fills the cells from the current one. Where it reaches beyond
+// the shown cells, the counts rise to show it, through the same one-step
+// handlers as the count boxes' buttons; what lies beyond 50 variables or 50
+// constraints (or beyond the objective's one row) is left out, and a message
+// says how much. In the German edition a block whose commas are all decimal
+// commas is read with points. The undo takes the paste back, counts
+// included.
 void TForm1::PasteBlock(CellGrid& grid, const QString& text)
 {
     grid.finishTyping();
+    CellBlock block = SplitCellBlock(text.toStdString());
+    if (edition_ == Edition::German)
+        ReadDecimalCommas(block);
+    const int col = grid.currentColumn();
+    const int row = grid.currentRow();
+    const Counts countsBefore = counts();
+    showBlockEnd(&grid == NB ? Grid::Constraints : Grid::Objective, EndOfBlock(block, col, row));
+
     const CellTable constraintsBefore = NB->cells();
     const CellTable objectiveBefore = ZF->cells();
-    bool whole = true;
+    int leftOut = 0;
     grid.changeCells([&](CellTable& cells) {
-        whole = PasteCellBlock(cells, SplitCellBlock(text.toStdString()), grid.currentColumn(), grid.currentRow(),
-                               grid.shownColumns() - 1, grid.shownRows() - 1);
+        leftOut = PasteCellBlock(cells, block, col, row, grid.shownColumns() - 1, grid.shownRows() - 1);
     });
-    recordStep(UndoKind::Paste, constraintsBefore, objectiveBefore, counts());
-    if (!whole)
-        QApplication::beep();
+    recordStep(UndoKind::Paste, constraintsBefore, objectiveBefore, countsBefore);
+    grid.setCurrentCell(col, row);
+    if (leftOut > 0)
+        showBlockLeftOut(leftOut, FieldCount(block));
+}
+
+// The constraint grid shows the relation and the right-hand side after the
+// n coefficient columns, so its column c needs n = c - 2; the objective's
+// column c needs n = c. Counts only rise; the count boxes stop at 50.
+void TForm1::showBlockEnd(Grid grid, BlockEnd end)
+{
+    const int variables = grid == Grid::Constraints ? end.lastColumn - 2 : end.lastColumn;
+    if (variables > NVars->value())
+        NVars->setValue(variables);
+    if (grid == Grid::Constraints && end.lastRow > NCons->value())
+        NCons->setValue(end.lastRow);
+}
+
+void TForm1::showBlockLeftOut(int leftOut, int fields)
+{
+    const QString text = Text(TextsOf(edition_).blockLeftOut).arg(leftOut).arg(fields);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Pivora"), text, QMessageBox::Ok, this);
+    box.exec();
 }
 
 // The headers are written on the first activation only; coming back to the

@@ -4,6 +4,7 @@
 // works on plain cells (solve_command.h); the window only lends it its controls.
 #pragma once
 
+#include "core/cell_block.h"
 #include "core/edition.h"
 #include "core/solve_command.h"
 #include "core/undo_history.h"
@@ -59,6 +60,8 @@ private:
     // The grids' undo: Ctrl+Z in a cell beyond its own typing, or the menu.
     void UndoLastStep();
     void PasteBlock(CellGrid& grid, const QString& text);
+    void showBlockEnd(Grid grid, BlockEnd end);
+    void showBlockLeftOut(int leftOut, int fields);
     void recordTyping(Grid grid, int col, int row, const QString& before, const QString& after);
     // A step that changed the grids from these tables to what they hold now.
     void recordStep(UndoKind kind, const CellTable& constraintsBefore, const CellTable& objectiveBefore,

@@ -30,6 +30,27 @@ QLineEdit* EditorOf(const CellGrid* grid)
     return grid->findChild<QLineEdit*>();
 }
 
+// Both grids' input cells (rows and columns from 1 on) at one moment,
+// shown or hidden. Header cells beyond the shown ones keep what they held
+// when they were shown.
+struct GridState {
+    std::vector<QString> constraints;
+    std::vector<QString> objective;
+    bool operator==(const GridState&) const = default;
+};
+
+GridState StateOf(const FormDriver& f)
+{
+    const auto all = [](const CellGrid* grid) {
+        std::vector<QString> cells;
+        for (int row = 1; row <= 50; ++row)
+            for (int col = 1; col <= 52; ++col)
+                cells.push_back(grid->cell(col, row));
+        return cells;
+    };
+    return {all(f.NB()), all(f.ZF())};
+}
+
 // Each edition with the toolkit's texts the program installs for it.
 class DesktopTest : public ::testing::TestWithParam<Edition> {
 protected:
@@ -160,21 +181,106 @@ TEST_P(DesktopTest, APastedBlockFillsTheCellsFromTheCurrentOne)
     }
 }
 
-// What would fall outside the shown cells is left out: the hidden cells keep
-// what they held.
-TEST_P(DesktopTest, APastedBlockThatDoesNotFitFillsOnlyTheShownCells)
+// A block that reaches beyond the shown cells raises the counts to show it,
+// one step at a time, so the relations and right-hand sides of the other
+// rows move along; what lies beyond 50 variables or constraints, or below
+// the objective's one row, is left out, and a message says how much. Ctrl+Z
+// takes the paste back, counts included.
+TEST_P(DesktopTest, APastedBlockRaisesTheCountsToFit)
 {
-    f.NB()->setCell(5, 1, "x3 kept");
-    f.NB()->setCell(2, 3, "row 3 kept");
-    QApplication::clipboard()->setText("1\t2\t3\t4\n5\t6\t7\t8\n9\t10\t11\t12\n");
-    f.clickCell(f.NB(), 2, 1);
+    const struct {
+        const char* name;
+        bool objective; // pasted into ZF, else NB
+        int col;
+        int row;
+        int rows; // of the block
+        int columns;
+        int n; // the counts afterwards
+        int m;
+        int leftOut;
+    } cases[] = {
+        {"FitsAsItIs", false, 2, 1, 2, 3, 2, 2, 0},
+        {"ThreeByFive", false, 1, 1, 3, 5, 3, 3, 0},
+        {"WiderFromTheRelation", false, 3, 2, 1, 4, 4, 2, 0},
+        {"BeyondFifty", false, 1, 1, 52, 55, 50, 50, 2 * 55 + 50 * 3},
+        {"ObjectiveWider", true, 1, 1, 1, 4, 4, 2, 0},
+        {"ObjectiveTwoRows", true, 2, 1, 2, 2, 3, 2, 2},
+    };
+    const auto tag = [](int i, int j) { return QStringLiteral("r%1c%2").arg(i).arg(j); };
+    for (const auto& c : cases) {
+        FormDriver d(GetParam());
+        ASSERT_TRUE(d.active);
+        d.NB()->setCell(3, 50, "<=");
+        d.NB()->setCell(4, 50, "9");
+        const GridState before = StateOf(d);
+        QStringList lines;
+        for (int i = 0; i < c.rows; ++i) {
+            QStringList fields;
+            for (int j = 0; j < c.columns; ++j)
+                fields << tag(i, j);
+            lines << fields.join('\t');
+        }
+        QApplication::clipboard()->setText(lines.join('\n') + '\n');
+        CellGrid* grid = c.objective ? d.ZF() : d.NB();
+        d.clickCell(grid, c.col, c.row);
+        MessageBoxCloser closer;
+        QTest::keyClick(EditorOf(grid), Qt::Key_V, Qt::ControlModifier);
+
+        EXPECT_EQ(d.NVars()->value(), c.n) << c.name;
+        EXPECT_EQ(d.NCons()->value(), c.m) << c.name;
+        for (int i = 0; i < c.rows; ++i)
+            for (int j = 0; j < c.columns; ++j) {
+                const int col = c.col + j;
+                const int row = c.row + i;
+                if (col < grid->shownColumns() && row < grid->shownRows())
+                    EXPECT_EQ(grid->cell(col, row), tag(i, j)) << c.name << " " << col << "," << row;
+            }
+        if (c.objective || c.row + c.rows - 1 < 50) {
+            EXPECT_EQ(d.NB()->cell(c.n + 1, 50), "<=") << c.name;
+            EXPECT_EQ(d.NB()->cell(c.n + 2, 50), "9") << c.name;
+        }
+        EXPECT_EQ(grid->currentColumn(), c.col) << c.name;
+        EXPECT_EQ(grid->currentRow(), c.row) << c.name;
+        EXPECT_EQ(closer.seen, c.leftOut > 0) << c.name;
+        if (c.leftOut > 0)
+            EXPECT_EQ(closer.text,
+                      (german() ? U("Der Block passt nicht ganz: eine Tabelle fasst höchstens 50 Variablen und 50 "
+                                    "Bedingungen, die Zielfunktion eine Zeile. Nicht eingefügt: %1 seiner %2 Zellen.")
+                                : U("The block does not fit in full: a grid holds at most 50 variables and 50 "
+                                    "constraints, the objective a single row. Not pasted: %1 of its %2 cells."))
+                          .arg(c.leftOut)
+                          .arg(c.rows * c.columns))
+                << c.name;
+
+        QTest::keyClick(EditorOf(grid), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(d.NVars()->value(), 2) << c.name;
+        EXPECT_EQ(d.NCons()->value(), 2) << c.name;
+        EXPECT_TRUE(StateOf(d) == before) << c.name << ": the undo did not give back the cells";
+    }
+}
+
+// The German edition reads a block's decimal commas as points when it has
+// no other use for commas; the English edition takes a block as it comes.
+TEST_P(DesktopTest, APastedBlockFromAGermanSpreadsheet)
+{
+    const struct {
+        const char* block;
+        const char* german;
+        const char* english;
+    } cases[] = {
+        {"1,5\t-0,25\n", "1.5", "1,5"},
+        {"1,5\t1,2,3\n", "1,5", "1,5"}, // a field of comma-separated values: no comma is decimal
+    };
+    for (const auto& c : cases) {
+        QApplication::clipboard()->setText(U(c.block));
+        f.clickCell(f.NB(), 1, 1);
+        QTest::keyClick(EditorOf(f.NB()), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(f.NB()->cell(1, 1), U(german() ? c.german : c.english)) << c.block;
+    }
+    EXPECT_EQ(f.NB()->cell(2, 1), german() ? "1,2,3" : "1,2,3");
+    QApplication::clipboard()->setText("1,5\t-0,25\n");
     QTest::keyClick(EditorOf(f.NB()), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(f.NB()->cell(2, 1), "1");
-    EXPECT_EQ(f.NB()->cell(4, 1), "3");
-    EXPECT_EQ(f.NB()->cell(4, 2), "7");
-    EXPECT_EQ(f.NB()->cell(1, 1), "");
-    EXPECT_EQ(f.NB()->cell(5, 1), "x3 kept");
-    EXPECT_EQ(f.NB()->cell(2, 3), "row 3 kept");
+    EXPECT_EQ(f.NB()->cell(2, 1), german() ? "-0.25" : "-0,25");
 }
 
 // The German edition speaks German in the toolkit's menus too; the English
@@ -276,25 +382,6 @@ TEST_P(DesktopTest, UndoInTheReportKeepsWhatSolveWrote)
     f.clickSolve(); // a second report replaces the first, again for good
     QTest::keyClick(f.Sol(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(f.Sol()->toPlainText(), report);
-}
-
-// Both grids' whole tables at one moment.
-struct GridState {
-    std::vector<QString> constraints;
-    std::vector<QString> objective;
-    bool operator==(const GridState&) const = default;
-};
-
-GridState StateOf(const FormDriver& f)
-{
-    const auto all = [](const CellGrid* grid) {
-        std::vector<QString> cells;
-        for (int row = 0; row <= 50; ++row)
-            for (int col = 0; col <= 52; ++col)
-                cells.push_back(grid->cell(col, row));
-        return cells;
-    };
-    return {all(f.NB()), all(f.ZF())};
 }
 
 // Typing, a double-click clearing, a block paste, typing and the error mark
