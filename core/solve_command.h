@@ -29,7 +29,8 @@ public:
     virtual void appendReportLine(const std::string& line) = 0;
     virtual void deleteFirstReportLine() = 0;
     virtual void focusReport() = 0;
-    // The cell just marked as an input error; a window scrolls it into view.
+    // The cell just marked as an input error; a window makes it the current
+    // cell of its grid, in view, with the focus.
     virtual void showMarkedCell(Grid /*grid*/, int /*col*/, int /*row*/) {}
 };
 

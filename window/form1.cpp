@@ -173,13 +173,17 @@ private:
         });
     }
 
-    // The mark replaced what the user typed; the undo gives it back.
+    // The marked cell becomes current, in view, and takes the focus, so that
+    // the user can type the correction at once. The mark replaced what the
+    // user typed; the undo gives it back.
     void showMark(const CellChange& mark)
     {
         const Counts counts = form_.counts();
         form_.history_.record({UndoKind::ErrorMark, {mark}, counts, counts});
         form_.showUndoState();
-        form_.gridOf(mark.grid).scrollToCell(mark.col, mark.row);
+        CellGrid& grid = form_.gridOf(mark.grid);
+        grid.setCurrentCell(mark.col, mark.row);
+        grid.setFocus();
     }
 
     TForm1& form_;

@@ -338,29 +338,50 @@ TEST_P(DesktopTest, CopiedCellsPasteBackIntoTheSameCells)
     EXPECT_EQ(f.NB()->cell(4, 2), "-2");
 }
 
-// The error cell of constraint 30, column 40, lies far outside the view; the
-// grid scrolls to it, and the focus and the current cell stay.
-TEST_P(DesktopTest, AnInputErrorOutOfViewIsScrolledIntoView)
+// The marked cell becomes the current cell of its grid, in view, with the
+// focus and its mark selected, so that typing replaces it; the other grid's
+// current cell stays. The cell of constraint 30, column 40, lies far
+// outside the view.
+TEST_P(DesktopTest, AnInputErrorBecomesTheCurrentCellWithTheFocus)
 {
-    f.step(f.NVars(), 48);
-    f.step(f.NCons(), 48);
-    f.NB()->setCell(40, 30, "x");
-    QCoreApplication::processEvents();
-    ASSERT_EQ(f.NB()->horizontalScrollBar()->value(), 0);
-    ASSERT_EQ(f.NB()->verticalScrollBar()->value(), 0);
-    f.Solve()->setFocus();
-    QTest::keyClick(f.Solve(), Qt::Key_Space);
+    const struct {
+        bool objective;
+        int col;
+        int row;
+    } cases[] = {{false, 40, 30}, {true, 45, 1}};
+    for (const auto& c : cases) {
+        FormDriver d(GetParam());
+        ASSERT_TRUE(d.active);
+        d.step(d.NVars(), 48);
+        d.step(d.NCons(), 48);
+        CellGrid* grid = c.objective ? d.ZF() : d.NB();
+        CellGrid* other = c.objective ? d.NB() : d.ZF();
+        grid->setCell(c.col, c.row, "x");
+        QCoreApplication::processEvents();
+        ASSERT_EQ(grid->horizontalScrollBar()->value(), 0);
+        ASSERT_EQ(grid->verticalScrollBar()->value(), 0);
+        d.clickCell(other, 2, 1);
+        d.Solve()->setFocus();
+        QTest::keyClick(d.Solve(), Qt::Key_Space);
 
-    EXPECT_EQ(f.NB()->cell(40, 30), german() ? "  FEHLER!" : "   ERROR!");
-    const QScrollBar* across = f.NB()->horizontalScrollBar();
-    const QScrollBar* down = f.NB()->verticalScrollBar();
-    EXPECT_LE(across->value() + 1, 40);
-    EXPECT_GE(across->value() + across->pageStep(), 40);
-    EXPECT_LE(down->value() + 1, 30);
-    EXPECT_GE(down->value() + down->pageStep(), 30);
-    EXPECT_EQ(f.NB()->currentColumn(), 1);
-    EXPECT_EQ(f.NB()->currentRow(), 1);
-    EXPECT_EQ(focus(), f.Solve());
+        EXPECT_EQ(grid->cell(c.col, c.row), german() ? "  FEHLER!" : "   ERROR!");
+        EXPECT_EQ(grid->currentColumn(), c.col);
+        EXPECT_EQ(grid->currentRow(), c.row);
+        EXPECT_EQ(focus(), EditorOf(grid));
+        EXPECT_EQ(EditorOf(grid)->selectedText(), grid->cell(c.col, c.row));
+        const QScrollBar* across = grid->horizontalScrollBar();
+        EXPECT_LE(across->value() + 1, c.col);
+        EXPECT_GE(across->value() + across->pageStep(), c.col);
+        if (!c.objective) {
+            const QScrollBar* down = grid->verticalScrollBar();
+            EXPECT_LE(down->value() + 1, c.row);
+            EXPECT_GE(down->value() + down->pageStep(), c.row);
+        }
+        EXPECT_EQ(other->currentColumn(), 2);
+
+        QTest::keyClicks(focus(), "7");
+        EXPECT_EQ(grid->cell(c.col, c.row), "7");
+    }
 }
 
 // Ctrl+Z takes back the user's own edits in the report, never what the program wrote.
