@@ -22,6 +22,10 @@ struct EditionTexts {
     std::string_view detailsBox;       // Details
     std::string_view footer;           // footer label
 
+    // Tooltips: the keys of the grids, and how the report reads.
+    std::string_view gridToolTip;   // NB and ZF
+    std::string_view reportToolTip; // Sol
+
     // Grid headers; an index follows the variable and constraint headers directly.
     std::string_view constraintCorner; // NB (0, 0)
     std::string_view objectiveCorner;  // ZF (0, 0)

@@ -47,29 +47,10 @@ bool CellEditor::movesCell(const QKeyEvent& event) const
     }
 }
 
-namespace {
-
-// Ctrl+Tab and Ctrl+Shift+Tab (which may come as Backtab) leave the grid,
-// where Tab alone moves among its cells.
-bool LeavesGrid(const QKeyEvent& event, bool& forward)
-{
-    if (!(event.modifiers() & Qt::ControlModifier))
-        return false;
-    if (event.key() != Qt::Key_Tab && event.key() != Qt::Key_Backtab)
-        return false;
-    forward = event.key() == Qt::Key_Tab && !(event.modifiers() & Qt::ShiftModifier);
-    return true;
-}
-
-} // namespace
-
 void CellEditor::keyPressEvent(QKeyEvent* event)
 {
-    bool forward = true;
     if (movesCell(*event))
         grid_.moveByKey(event->key());
-    else if (LeavesGrid(*event, forward))
-        grid_.leaveGrid(forward);
     else if (event->matches(QKeySequence::Paste))
         grid_.paste();
     else if (event->matches(QKeySequence::Undo) && !isUndoAvailable())
@@ -313,12 +294,6 @@ bool CellGrid::focusNextPrevChild(bool next)
 {
     moveToNextCell(next);
     return true;
-}
-
-// The window's own focus chain, as Tab would follow it from any other control.
-void CellGrid::leaveGrid(bool forward)
-{
-    QAbstractScrollArea::focusNextPrevChild(forward);
 }
 
 // A right-click beside the editor: the grid's own actions alone.

@@ -20,8 +20,8 @@ namespace pivora {
 class CellGrid;
 
 // The editor on the current cell. It hands the keys that move the current
-// cell, Tab, Ctrl+Tab, pasting, an undo beyond its own typing and
-// double-clicks to its grid.
+// cell, Tab, pasting, an undo beyond its own typing and double-clicks to its
+// grid.
 class CellEditor : public QLineEdit {
     Q_OBJECT
 public:
@@ -111,8 +111,6 @@ private:
     // Moves the current cell for Up, Down, Page Up, Page Down, Left and Right.
     void moveByKey(int key);
     void moveToNextCell(bool forward);
-    // Ctrl+Tab and Ctrl+Shift+Tab: on to the next or previous control of the window.
-    void leaveGrid(bool forward);
     // The editor's menu, or an empty one, with the grid's own actions below.
     void showMenu(QMenu& menu, const QPoint& globalPos);
     bool mouseEvent(QEvent* event, const QPoint& viewportOffset);

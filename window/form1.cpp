@@ -284,6 +284,9 @@ void TForm1::setTexts()
     Minimum->setText(Text(texts.minimumButton));
     Solve->setText(Text(texts.solveButton));
     Details->setText(Text(texts.detailsBox));
+    NB->setToolTip(Text(texts.gridToolTip));
+    ZF->setToolTip(Text(texts.gridToolTip));
+    Sol->setToolTip(Text(texts.reportToolTip));
 }
 
 void TForm1::setFonts()
@@ -352,9 +355,16 @@ void TForm1::connectHandlers()
 }
 
 // Ctrl+Return (or Ctrl+Enter) solves from anywhere in the window; Return and
-// Enter press the Solve button when it has the focus, as Space does.
+// Enter press the Solve button when it has the focus, as Space does. Ctrl+Tab
+// and Ctrl+Shift+Tab go on to the next or previous control from anywhere,
+// along the chain Tab follows, also out of the grids, where Tab moves among
+// the cells. (Ctrl+Shift+Tab may come as Backtab.)
 void TForm1::addShortcuts()
 {
+    const auto moveFocus = [this](bool next) { focusNextPrevChild(next); };
+    connect(new QShortcut(Qt::CTRL | Qt::Key_Tab, this), &QShortcut::activated, this, [=] { moveFocus(true); });
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [=] { moveFocus(false); });
     for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter})
         connect(new QShortcut(keys, this), &QShortcut::activated, Solve, &QPushButton::click);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {

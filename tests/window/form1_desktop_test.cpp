@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -84,30 +85,78 @@ private:
 INSTANTIATE_TEST_SUITE_P(Editions, DesktopTest, ::testing::Values(Edition::German, Edition::English),
                          [](const auto& info) { return info.param == Edition::German ? "German" : "English"; });
 
-// Tab keeps to the cells; Ctrl+Tab and Ctrl+Shift+Tab go on along the
-// window's tab order, out of either grid.
-TEST_P(DesktopTest, CtrlTabLeadsOutOfBothGrids)
+// Ctrl+Tab and Ctrl+Shift+Tab go on along the window's tab order from every
+// control, out of the grids too, where Tab keeps to the cells; nothing else
+// changes (no tab typed, no cell moved). The Max/Min group is one stop, at
+// one of its buttons.
+TEST_P(DesktopTest, CtrlTabMovesOnFromEveryControl)
 {
+    QWidget* const opt = f.control<QGroupBox>("Opt");
+    QWidget* const forward[] = {f.NVars(), f.NCons(), f.NB(),      f.ZF(),     opt,
+                                f.Solve(), f.Sol(),   f.Details(), f.Digits(), f.NVars()};
+    QWidget* const backward[] = {f.Digits(), f.Details(), f.Sol(),   f.Solve(), opt,
+                                 f.ZF(),     f.NB(),      f.NCons(), f.NVars(), f.Digits()};
     const struct {
-        CellGrid* from;
+        QWidget* const* chain;
+        std::size_t length;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        QWidget* to;
-    } cases[] = {
-        {f.NB(), Qt::Key_Tab, Qt::ControlModifier, f.ZF()},
-        {f.ZF(), Qt::Key_Tab, Qt::ControlModifier, f.Maximum()},
-        {f.ZF(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, f.NB()},
-        {f.ZF(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, f.NB()},
-        {f.NB(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, f.NCons()},
+    } ways[] = {
+        {forward, std::size(forward), Qt::Key_Tab, Qt::ControlModifier},
+        {backward, std::size(backward), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier},
+        {backward, std::size(backward), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
     };
-    for (const auto& c : cases) {
-        f.clickCell(c.from, 2, 1);
-        QTest::keyClick(focus(), c.key, c.modifiers);
-        EXPECT_TRUE(focus() == c.to || c.to->isAncestorOf(focus()))
-            << c.from->objectName().toStdString() << " to " << c.to->objectName().toStdString() << ", not "
-            << (focus() ? focus()->objectName().toStdString() : "nothing");
-        EXPECT_EQ(c.from->currentColumn(), 2) << "the key moved the current cell";
+    f.clickCell(f.NB(), 2, 1);
+    f.clickCell(f.ZF(), 2, 1);
+    f.Sol()->setPlainText("report");
+    const auto name = [](const QWidget* w) { return w ? w->objectName().toStdString() : std::string("nothing"); };
+    for (const auto& way : ways)
+        for (std::size_t k = 0; k + 1 < way.length; ++k) {
+            QWidget* from = way.chain[k];
+            QWidget* to = way.chain[k + 1];
+            from->setFocus();
+            QTest::keyClick(focus(), way.key, way.modifiers);
+            EXPECT_TRUE(focus() == to || to->isAncestorOf(focus()))
+                << name(from) << " to " << name(to) << ", not " << name(focus());
+        }
+    EXPECT_EQ(f.NB()->currentColumn(), 2);
+    EXPECT_EQ(f.ZF()->currentColumn(), 2);
+    EXPECT_EQ(f.NB()->cell(2, 1), "");
+    EXPECT_EQ(f.Sol()->toPlainText(), "report");
+    EXPECT_EQ(f.NVars()->value(), 2);
+    EXPECT_EQ(f.Digits()->text(), "10");
+}
+
+// Resting the mouse on a cell, on the cell being edited or on the report
+// shows what its keys do and how the report reads, in the edition's words.
+TEST_P(DesktopTest, TooltipsNameTheKeysAndExplainTheReport)
+{
+    const QStringList gridWords = german()
+        ? QStringList{"Tab", "Strg+Tab", "Strg+Umschalt+Tab", "Strg+Eingabe", "Strg+V", "Strg+Z", "Rechtsklick"}
+        : QStringList{"Tab", "Ctrl+Tab", "Ctrl+Shift+Tab", "Ctrl+Return", "Ctrl+V", "Ctrl+Z", "Right-click"};
+    const QStringList reportWords = german()
+        ? QStringList{U("[±"), "y1", "Schlupf", "reduzierten Kosten", "Schattenpreis"}
+        : QStringList{U("[±"), "y1", "slack", "reduced cost", "shadow price"};
+    f.clickCell(f.ZF(), 1, 1);
+    const struct {
+        QWidget* under; // the widget the mouse rests on
+        QPoint at;
+        const QStringList& words;
+    } places[] = {
+        {f.NB()->viewport(), FormDriver::centreOf(f.NB(), 2, 2), gridWords},
+        {EditorOf(f.ZF()), {5, 5}, gridWords},
+        {f.Sol()->viewport(), {20, 20}, reportWords},
+    };
+    for (const auto& place : places) {
+        QToolTip::hideText();
+        QHelpEvent event(QEvent::ToolTip, place.at, place.under->mapToGlobal(place.at));
+        QApplication::sendEvent(place.under, &event);
+        ASSERT_TRUE(QToolTip::isVisible()) << place.under->objectName().toStdString();
+        for (const QString& word : place.words)
+            EXPECT_TRUE(QToolTip::text().contains(word))
+                << word.toStdString() << " in " << QToolTip::text().toStdString();
     }
+    QToolTip::hideText();
 }
 
 // Ctrl+Return and Ctrl+Enter solve wherever the focus is; Return and Enter
