@@ -625,7 +625,9 @@ TEST_P(DesktopTest, TheErrorBoxHasOnlyItsCloseButtonAndNoWaitCursor)
 }
 
 // Every grid line is a whole number of device pixels wide, as many as the
-// scale factor (run once as it is and once with QT_SCALE_FACTOR=2).
+// (whole) scale factor, and every cell as wide and high as the others: run
+// as it is, with QT_SCALE_FACTOR=2, and with the factors 1.5 (rounded to 2).
+// The lines right of the header row's cells and below the header column's.
 TEST_P(DesktopTest, GridLinesFallOnWholeDevicePixels)
 {
     const QImage image = f.NB()->grab().toImage();
@@ -635,12 +637,25 @@ TEST_P(DesktopTest, GridLinesFallOnWholeDevicePixels)
     const QRgb line = f.NB()->palette().color(QPalette::Mid).rgb();
     const QRgb header = f.NB()->palette().color(QPalette::Button).rgb();
     const int frame = f.NB()->frameWidth();
-    const int y = (frame + 10) * scale; // within the header row
-    for (const int lineX : {frame + 64, frame + 2 * 65 - 1}) {
-        EXPECT_EQ(image.pixel(lineX * scale - 1, y), header) << lineX;
-        for (int k = 0; k < scale; ++k)
-            EXPECT_EQ(image.pixel(lineX * scale + k, y), line) << lineX << " + " << k;
-        EXPECT_EQ(image.pixel((lineX + 1) * scale, y), header) << lineX;
+    const int columns = f.NB()->shownColumns();
+    const int rows = f.NB()->shownRows();
+    for (int k = 0; k < columns; ++k) {
+        const int x = (frame + 64 + 65 * k) * scale;
+        const int y = (frame + 10) * scale;
+        EXPECT_EQ(image.pixel(x - 1, y), header) << "column " << k;
+        for (int d = 0; d < scale; ++d)
+            EXPECT_EQ(image.pixel(x + d, y), line) << "column " << k << " + " << d;
+        if (k + 1 < columns)
+            EXPECT_EQ(image.pixel(x + scale, y), header) << "column " << k;
+    }
+    for (int k = 0; k < rows; ++k) {
+        const int x = (frame + 32) * scale;
+        const int y = (frame + 20 + 21 * k) * scale;
+        EXPECT_EQ(image.pixel(x, y - 1), header) << "row " << k;
+        for (int d = 0; d < scale; ++d)
+            EXPECT_EQ(image.pixel(x, y + d), line) << "row " << k << " + " << d;
+        if (k + 1 < rows)
+            EXPECT_EQ(image.pixel(x, y + scale), header) << "row " << k;
     }
 }
 
