@@ -1,6 +1,7 @@
 // The window as a desktop user works it, in both editions: the keyboard out
 // of the grids and onto Solve, the clipboard, undo, the highlighted current
 // cell, the icon and the window's buttons.
+#include "window/edition_icon.h"
 #include "window/form1.h"
 #include "window/toolkit_texts.h"
 
@@ -602,6 +603,18 @@ TEST_P(DesktopTest, TheWindowShowsItsIconAndNoMaximiseButton)
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_EQ(f.form->size(), QSize(970, 580));
+}
+
+// In a title bar or a task bar, at 16 and 24 pixels, the two editions'
+// icons differ (each carries its edition's letter); so they do larger.
+TEST(EditionIcons, TellTheEditionsApartAtEverySize)
+{
+    for (const int size : {16, 24, 32, 48}) {
+        const QImage german = EditionIcon(Edition::German).pixmap(QSize(size, size), 1.0).toImage();
+        const QImage english = EditionIcon(Edition::English).pixmap(QSize(size, size), 1.0).toImage();
+        ASSERT_EQ(german.size(), QSize(size, size));
+        EXPECT_NE(german, english) << size;
+    }
 }
 
 // The error box offers neither minimise nor maximise, and the wait cursor of
