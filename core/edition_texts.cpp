@@ -66,6 +66,9 @@ const EditionTexts German{
     .undoPaste = "Einfügen des Blocks rückgängig machen",
     .undoErrorMark = "Fehlermarke rückgängig machen",
 
+    .solveWorking = "Die Lösung wird berechnet … (Esc bricht ab)",
+    .solveCancel = "Abbrechen",
+
     .blockLeftOut = "Der Block passt nicht ganz: eine Tabelle fasst höchstens 50 Variablen und 50 Bedingungen, "
                     "die Zielfunktion eine Zeile. Nicht eingefügt: %1 seiner %2 Zellen.",
 };
@@ -132,6 +135,9 @@ const EditionTexts English{
     .undoClearing = "Undo clearing",
     .undoPaste = "Undo block paste",
     .undoErrorMark = "Undo error mark",
+
+    .solveWorking = "Solving … (Esc cancels)",
+    .solveCancel = "Cancel",
 
     .blockLeftOut = "The block does not fit in full: a grid holds at most 50 variables and 50 constraints, "
                     "the objective a single row. Not pasted: %1 of its %2 cells.",

@@ -67,6 +67,10 @@ struct EditionTexts {
     std::string_view undoPaste;     // the cells a block was pasted over
     std::string_view undoErrorMark; // the text an error mark replaced
 
+    // While a Solve runs longer than a moment.
+    std::string_view solveWorking;
+    std::string_view solveCancel;
+
     // A pasted block that does not fit even at 50 variables and 50
     // constraints: %1 the fields left out, %2 all the block's fields.
     std::string_view blockLeftOut;

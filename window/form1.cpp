@@ -8,6 +8,8 @@
 #include "window/digits_box.h"
 #include "window/edition_icon.h"
 #include "window/report_area.h"
+#include "window/solve_worker.h"
+#include "window/working_panel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -81,15 +84,6 @@ void PlaceLabel(QLabel* label, int left, int top, int height)
 {
     label->setGeometry(left, top, label->sizeHint().width(), height);
 }
-
-// A wait cursor while the command runs, gone again however it ends.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -198,12 +192,16 @@ private:
 
 // ------------------------------------------------------------ construction
 
+TForm1::TForm1(Edition edition, QWidget* parent) : TForm1(edition, SolveUnlessStopped, parent)
+{
+}
+
 // The window cannot be resized, so it asks for no maximise button.
-TForm1::TForm1(Edition edition, QWidget* parent)
+TForm1::TForm1(Edition edition, SolveStage solve, QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      edition_(edition)
+      edition_(edition), solve_(std::move(solve))
 {
     setWindowTitle(Text(TextsOf(edition_).title));
     setWindowIcon(EditionIcon(edition_));
@@ -220,6 +218,8 @@ TForm1::TForm1(Edition edition, QWidget* parent)
     connectHandlers();
     addShortcuts();
     addGridMenus();
+    working_ = new WorkingPanel(edition_, *this);
+    connect(working_, &WorkingPanel::cancelAsked, this, &TForm1::CancelSolve);
     NVars->setFocus();
 }
 
@@ -229,6 +229,13 @@ TForm1::~TForm1()
 {
     for (CellGrid* grid : {NB, ZF})
         grid->disconnect(this);
+    working_->end();
+    if (worker_)
+        worker_->stop();
+    for (const auto& [run, worker] : stopping_)
+        worker->stop();
+    worker_.reset();
+    stopping_.clear();
 }
 
 // The window, its labels, the group box and the check box show the
@@ -596,19 +603,67 @@ void TForm1::SolDblClick(QObject*)
     Sol->clearLines();
 }
 
-// An arithmetic fault ends the command where it occurs: what it wrote until
-// then shows, and the fault goes on to the event loop's message box.
+// The command reads the grids here and now; its solver runs on a thread of
+// its own while the window repaints and refuses all input but Cancel and
+// Escape. What the command writes shows when it ends (EndSolve), so a
+// Solve that ends within a moment looks as if it had run here.
 void TForm1::SolveClick(QObject*)
 {
-    const WaitCursor waiting;
-    Controls controls(*this);
-    try {
-        RunSolveCommand(controls, edition_);
-    } catch (...) {
-        controls.apply();
-        throw;
+    if (solving())
+        return;
+    auto command = std::make_unique<Controls>(*this);
+    auto records = std::make_unique<SolveRecords>();
+    working_->begin();
+    if (!BeginSolveCommand(*command, edition_, *records)) {
+        working_->end();
+        command->apply();
+        emit solveEnded();
+        return;
     }
-    controls.apply();
+    const std::uint64_t run = ++run_;
+    command_ = std::move(command);
+    worker_ = std::make_unique<SolveWorker>(std::move(records), solve_, this, [this, run] { solverEnded(run); });
+}
+
+// A cancelled run's outcome is dropped: its worker goes once its thread is over.
+void TForm1::solverEnded(std::uint64_t run)
+{
+    if (worker_ && run == run_)
+        EndSolve();
+    else
+        stopping_.erase(run);
+}
+
+// The report, or an arithmetic fault: the command ends where the fault
+// occurred, with what it wrote until then shown, and the fault goes on to
+// the event loop's message box.
+void TForm1::EndSolve()
+{
+    const std::unique_ptr<SolveWorker> worker = std::move(worker_);
+    const std::unique_ptr<Controls> command = std::move(command_);
+    working_->end();
+    if (const std::exception_ptr fault = worker->fault()) {
+        command->apply();
+        emit solveEnded();
+        std::rethrow_exception(fault);
+    }
+    EndSolveCommand(*command, edition_, worker->records());
+    command->apply();
+    emit solveEnded();
+}
+
+// Nothing the command wrote shows, so the window is as it was before Solve,
+// report included. The solver is asked to stop; until it does, its thread
+// runs on, and what it brings is dropped.
+void TForm1::CancelSolve()
+{
+    if (!worker_)
+        return;
+    worker_->stop();
+    stopping_.emplace(run_, std::move(worker_));
+    command_.reset();
+    working_->end();
+    emit solveEnded();
 }
 
 } // namespace pivora

@@ -11,6 +11,10 @@
 
 #include <QWidget>
 
+#include <cstdint>
+#include <map>
+#include <memory>
+
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -24,12 +28,17 @@ class CellGrid;
 class CountBox;
 class DigitsBox;
 class ReportArea;
+class SolveWorker;
+class WorkingPanel;
 
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // Builds the window with every control set for n = 2, m = 2; it is not shown yet.
     explicit TForm1(Edition edition, QWidget* parent = nullptr);
+    // The same, its Solve commands solving with `solve` (tests stand in for the solver).
+    TForm1(Edition edition, SolveStage solve, QWidget* parent = nullptr);
+    // Asks a running Solve to stop and waits for its thread.
     ~TForm1() override;
 
     // The handlers take the control that raised the event and ignore it.
@@ -40,6 +49,18 @@ public:
     void TabDblClick(QObject* Sender = nullptr);
     void SolDblClick(QObject* Sender = nullptr);
     void SolveClick(QObject* Sender = nullptr);
+
+    // A Solve command's solver runs on a thread of its own; meanwhile the
+    // window takes no input but Cancel and Escape.
+    bool solving() const { return worker_ != nullptr; }
+    // Runs cancelled whose solver has not stopped yet (their outcome will be dropped).
+    int cancelledRuns() const { return int(stopping_.size()); }
+    // Leaves the window as it was before Solve was pressed.
+    void CancelSolve();
+
+signals:
+    // A Solve command has ended: reported, failed or cancelled.
+    void solveEnded();
 
 protected:
     bool event(QEvent* event) override;
@@ -71,6 +92,10 @@ private:
     CellGrid& gridOf(Grid grid) const;
     Counts counts() const;
 
+    void startSolving(std::unique_ptr<SolveRecords> records, std::unique_ptr<Controls> command);
+    void solverEnded(std::uint64_t run);
+    void EndSolve();
+
     QLabel* lbl1;
     QLabel* lbl2;
     QLabel* lbl3;
@@ -92,6 +117,15 @@ private:
     bool activated_ = false;
     UndoHistory history_;
     QAction* undo_ = nullptr; // in both grids' menus, named after the step it takes back
+
+    // The Solve command whose solver runs, its writes held back, and the runs
+    // cancelled but not yet over (their outcome is dropped when they end).
+    SolveStage solve_;
+    WorkingPanel* working_ = nullptr;
+    std::unique_ptr<Controls> command_;
+    std::unique_ptr<SolveWorker> worker_;
+    std::uint64_t run_ = 0; // the number of worker_'s run
+    std::map<std::uint64_t, std::unique_ptr<SolveWorker>> stopping_;
 };
 
 } // namespace pivora

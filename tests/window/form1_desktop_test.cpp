@@ -186,6 +186,7 @@ TEST_P(DesktopTest, ReturnKeysSolve)
         f.Sol()->setPlainText("before");
         c.place->setFocus();
         QTest::keyClick(focus(), c.key, c.modifiers);
+        f.waitForSolve();
         if (c.solves)
             EXPECT_TRUE(f.Sol()->toPlainText().startsWith(solvedReportStart())) << c.name;
         else
@@ -282,8 +283,9 @@ TEST_P(DesktopTest, APastedBlockRaisesTheCountsToFit)
             for (int j = 0; j < c.columns; ++j) {
                 const int col = c.col + j;
                 const int row = c.row + i;
-                if (col < grid->shownColumns() && row < grid->shownRows())
+                if (col < grid->shownColumns() && row < grid->shownRows()) {
                     EXPECT_EQ(grid->cell(col, row), tag(i, j)) << c.name << " " << col << "," << row;
+                }
             }
         if (c.objective || c.row + c.rows - 1 < 50) {
             EXPECT_EQ(d.NB()->cell(c.n + 1, 50), "<=") << c.name;
@@ -292,7 +294,7 @@ TEST_P(DesktopTest, APastedBlockRaisesTheCountsToFit)
         EXPECT_EQ(grid->currentColumn(), c.col) << c.name;
         EXPECT_EQ(grid->currentRow(), c.row) << c.name;
         EXPECT_EQ(closer.seen, c.leftOut > 0) << c.name;
-        if (c.leftOut > 0)
+        if (c.leftOut > 0) {
             EXPECT_EQ(closer.text,
                       (german() ? U("Der Block passt nicht ganz: eine Tabelle fasst höchstens 50 Variablen und 50 "
                                     "Bedingungen, die Zielfunktion eine Zeile. Nicht eingefügt: %1 seiner %2 Zellen.")
@@ -301,6 +303,7 @@ TEST_P(DesktopTest, APastedBlockRaisesTheCountsToFit)
                           .arg(c.leftOut)
                           .arg(c.rows * c.columns))
                 << c.name;
+        }
 
         QTest::keyClick(EditorOf(grid), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(d.NVars()->value(), 2) << c.name;
@@ -413,6 +416,7 @@ TEST_P(DesktopTest, AnInputErrorBecomesTheCurrentCellWithTheFocus)
         d.clickCell(other, 2, 1);
         d.Solve()->setFocus();
         QTest::keyClick(d.Solve(), Qt::Key_Space);
+        d.waitForSolve();
 
         EXPECT_EQ(grid->cell(c.col, c.row), german() ? "  FEHLER!" : "   ERROR!");
         EXPECT_EQ(grid->currentColumn(), c.col);
@@ -658,8 +662,9 @@ TEST_P(DesktopTest, GridLinesFallOnWholeDevicePixels)
         EXPECT_EQ(image.pixel(x - 1, y), header) << "column " << k;
         for (int d = 0; d < scale; ++d)
             EXPECT_EQ(image.pixel(x + d, y), line) << "column " << k << " + " << d;
-        if (k + 1 < columns)
+        if (k + 1 < columns) {
             EXPECT_EQ(image.pixel(x + scale, y), header) << "column " << k;
+        }
     }
     for (int k = 0; k < rows; ++k) {
         const int x = (frame + 32) * scale;
@@ -667,8 +672,9 @@ TEST_P(DesktopTest, GridLinesFallOnWholeDevicePixels)
         EXPECT_EQ(image.pixel(x, y - 1), header) << "row " << k;
         for (int d = 0; d < scale; ++d)
             EXPECT_EQ(image.pixel(x, y + d), line) << "row " << k << " + " << d;
-        if (k + 1 < rows)
+        if (k + 1 < rows) {
             EXPECT_EQ(image.pixel(x, y + scale), header) << "row " << k;
+        }
     }
 }
 
