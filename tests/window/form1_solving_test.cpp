@@ -140,7 +140,11 @@ void TypeProblem(FormDriver& f)
 TEST_P(SolvingTest, CancelLeavesTheWindowAsItWasBeforeSolve)
 {
     const std::function<void(FormDriver&)> cancels[] = {
-        [](FormDriver& f) { QTest::mouseClick(f.control<QPushButton>("Cancel"), Qt::LeftButton); },
+        [](FormDriver& f) { // through the window, as the desktop delivers a click
+            auto* button = f.control<QPushButton>("Cancel");
+            const QPoint at = button->mapTo(f.form.get(), button->rect().center());
+            QTest::mouseClick(f.form->windowHandle(), Qt::LeftButton, {}, at);
+        },
         [](FormDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
     };
     for (const auto& cancel : cancels) {
