@@ -12,7 +12,6 @@
 #include "window/working_panel.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
