@@ -612,16 +612,15 @@ void TForm1::SolveClick(QObject*)
         return;
     auto command = std::make_unique<Controls>(*this);
     auto records = std::make_unique<SolveRecords>();
-    working_->begin();
     if (!BeginSolveCommand(*command, edition_, *records)) {
-        working_->end();
         command->apply();
         emit solveEnded();
         return;
     }
     const std::uint64_t run = ++run_;
-    command_ = std::move(command);
     worker_ = std::make_unique<SolveWorker>(std::move(records), solve_, this, [this, run] { solverEnded(run); });
+    command_ = std::move(command);
+    working_->begin();
 }
 
 // A cancelled run's outcome is dropped: its worker goes once its thread is over.
