@@ -5,14 +5,12 @@
 #include "window/edition_icon.h"
 #include "window/form1.h"
 #include "window/toolkit_texts.h"
+#include "window/whole_scale_factors.h"
 
 int main(int argc, char** argv)
 {
     pivora::UseExtendedPrecision();
-    // Positions, sizes and font heights are pixels at 96 dots per inch. On a
-    // desktop scaled by a whole factor every one of them is multiplied by it;
-    // a fractional factor is rounded, so grid lines fall on whole pixels.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    pivora::UseWholeScaleFactors();
 
     pivora::Application application(argc, argv);
     constexpr pivora::Edition edition = pivora::Edition::PIVORA_EDITION;

@@ -1,6 +1,7 @@
 // The window's timings on the offscreen platform: from creating the window to
-// its first paint, and one Solve click from press to the report painted, on
-// the largest problem with the most solutions.
+// its first paint, and one Solve click from press to the report painted (the
+// solver on its own thread, its outcome taken in by the event loop), on the
+// largest problem with the most solutions.
 #include "window/application.h"
 #include "window/cell_grid.h"
 #include "window/form1.h"
@@ -88,7 +89,7 @@ void BM_SolveClick50x50(benchmark::State& state)
     for (auto _ : state) {
         watch.painted = false;
         solve->click();
-        while (!watch.painted)
+        while (form.solving() || !watch.painted)
             QCoreApplication::processEvents();
     }
 

@@ -1,5 +1,9 @@
 #include "core/cell_block.h"
 
+#include "core/number_text.h"
+
+#include <algorithm>
+
 namespace pivora {
 
 bool IsCellBlock(std::string_view text)
@@ -37,20 +41,62 @@ CellBlock SplitCellBlock(std::string_view text)
     return block;
 }
 
-bool PasteCellBlock(CellTable& cells, const CellBlock& block, int col, int row, int lastColumn, int lastRow)
+namespace {
+
+bool IsDecimalComma(const std::string& field)
 {
-    bool whole = true;
+    return std::count(field.begin(), field.end(), ',') == 1 && ParseNumber(field, ',') != InvalidNumber;
+}
+
+} // namespace
+
+bool ReadDecimalCommas(CellBlock& block)
+{
+    bool commas = false;
+    for (const auto& row : block)
+        for (const std::string& field : row) {
+            if (field.find(',') == std::string::npos)
+                continue;
+            if (!IsDecimalComma(field))
+                return false;
+            commas = true;
+        }
+    for (auto& row : block)
+        for (std::string& field : row)
+            std::replace(field.begin(), field.end(), ',', '.');
+    return commas;
+}
+
+BlockEnd EndOfBlock(const CellBlock& block, int col, int row)
+{
+    std::size_t widest = 0;
+    for (const auto& fields : block)
+        widest = std::max(widest, fields.size());
+    return {col + int(widest) - 1, row + int(block.size()) - 1};
+}
+
+int FieldCount(const CellBlock& block)
+{
+    int count = 0;
+    for (const auto& fields : block)
+        count += int(fields.size());
+    return count;
+}
+
+int PasteCellBlock(CellTable& cells, const CellBlock& block, int col, int row, int lastColumn, int lastRow)
+{
+    int leftOut = 0;
     for (std::size_t i = 0; i < block.size(); ++i) {
         const int r = row + int(i);
         for (std::size_t j = 0; j < block[i].size(); ++j) {
             const int c = col + int(j);
             if (r > lastRow || c > lastColumn)
-                whole = false;
+                ++leftOut;
             else
                 cells.setCell(c, r, block[i][j]);
         }
     }
-    return whole;
+    return leftOut;
 }
 
 std::string CopyCellBlock(const CellTable& cells, int lastColumn, int lastRow)

@@ -23,10 +23,29 @@ bool IsCellBlock(std::string_view text);
 // break ends the last row and starts none.
 CellBlock SplitCellBlock(std::string_view text);
 
+// In a block copied from a German spreadsheet, numbers carry a decimal
+// comma ("1,5"). Its commas become points ("1.5") when the block has no
+// other use for commas: every field that holds a comma holds exactly one
+// and, read with the comma as the decimal separator, is a number by the
+// rules a cell is read by (blanks, a sign, digits, an exponent). A field
+// such as "1,2,3" (a row of comma-separated values), "a,b", "<=," or
+// "1.234,5" is another use, and then no comma of the block changes. The
+// answer says whether any did.
+bool ReadDecimalCommas(CellBlock& block);
+
+// The last column and row a block reaches with its first field at (col, row).
+struct BlockEnd {
+    int lastColumn;
+    int lastRow;
+};
+BlockEnd EndOfBlock(const CellBlock& block, int col, int row);
+
+int FieldCount(const CellBlock& block);
+
 // Writes the block into the table with its first field at (col, row). Fields
-// that would fall beyond lastColumn or lastRow are left out; the answer says
-// whether the whole block went in.
-bool PasteCellBlock(CellTable& cells, const CellBlock& block, int col, int row, int lastColumn, int lastRow);
+// that would fall beyond lastColumn or lastRow are left out; the answer is
+// how many were.
+int PasteCellBlock(CellTable& cells, const CellBlock& block, int col, int row, int lastColumn, int lastRow);
 
 // The data cells (1, 1) to (lastColumn, lastRow) as a block text, each row
 // ended by a line break.

@@ -22,6 +22,10 @@ struct EditionTexts {
     std::string_view detailsBox;       // Details
     std::string_view footer;           // footer label
 
+    // Tooltips: the keys of the grids, and how the report reads.
+    std::string_view gridToolTip;   // NB and ZF
+    std::string_view reportToolTip; // Sol
+
     // Grid headers; an index follows the variable and constraint headers directly.
     std::string_view constraintCorner; // NB (0, 0)
     std::string_view objectiveCorner;  // ZF (0, 0)
@@ -55,9 +59,21 @@ struct EditionTexts {
     std::string_view slackLineStart;
     std::string_view slackLetter;
 
-    // Right-click menu of the grids.
-    std::string_view copyAllCells; // all shown cells to the clipboard
-    std::string_view undoClearing; // brings back what a double-click cleared
+    // Right-click menu of the grids: copying, and the undo, named after the
+    // step it takes back.
+    std::string_view copyAllCells;  // all shown cells to the clipboard
+    std::string_view undoTyping;    // the text a cell had before it was typed into
+    std::string_view undoClearing;  // what a double-click cleared
+    std::string_view undoPaste;     // the cells a block was pasted over
+    std::string_view undoErrorMark; // the text an error mark replaced
+
+    // While a Solve runs longer than a moment.
+    std::string_view solveWorking;
+    std::string_view solveCancel;
+
+    // A pasted block that does not fit even at 50 variables and 50
+    // constraints: %1 the fields left out, %2 all the block's fields.
+    std::string_view blockLeftOut;
 };
 
 const EditionTexts& TextsOf(Edition edition);

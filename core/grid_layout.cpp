@@ -38,6 +38,26 @@ void RotateLastColumnsRight(CellTable& constraints, int shownColumns)
     }
 }
 
+int ColumnAfterTurnLeft(int col, int shownColumns)
+{
+    const int c = shownColumns;
+    if (col == c - 3)
+        return c - 1;
+    if (col == c - 2 || col == c - 1)
+        return col - 1;
+    return col;
+}
+
+int ColumnAfterTurnRight(int col, int shownColumns)
+{
+    const int c = shownColumns;
+    if (col == c - 1)
+        return c - 3;
+    if (col == c - 3 || col == c - 2)
+        return col + 1;
+    return col;
+}
+
 void ClearConstraintInputs(CellTable& constraints)
 {
     for (int r = 1; r <= LastInputRow; ++r)

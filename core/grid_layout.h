@@ -26,6 +26,13 @@ void RotateLastColumnsLeft(CellTable& constraints, int shownColumns);
 // coefficient kept in the new last column (or an empty text).
 void RotateLastColumnsRight(CellTable& constraints, int shownColumns);
 
+// Where a text of column col of the constraint grid stands after the turn
+// above with the same shownColumns: the three turned columns change places,
+// every other column stays. What keeps a cell's place across turns (the
+// undo) follows its text by these.
+int ColumnAfterTurnLeft(int col, int shownColumns);
+int ColumnAfterTurnRight(int col, int shownColumns);
+
 // Empties every input cell of a grid, shown or hidden: rows 1..50 of the
 // constraint grid, row 1 of the objective grid, columns 1..52. The headers in
 // row 0 and column 0 stay.

@@ -4,7 +4,10 @@
 #pragma once
 
 #include "core/edition.h"
+#include "core/solve_records.h"
 
+#include <atomic>
+#include <functional>
 #include <string>
 
 namespace pivora {
@@ -29,12 +32,40 @@ public:
     virtual void appendReportLine(const std::string& line) = 0;
     virtual void deleteFirstReportLine() = 0;
     virtual void focusReport() = 0;
-    // The cell just marked as an input error; a window scrolls it into view.
+    // The cell just marked as an input error; a window makes it the current
+    // cell of its grid, in view, with the focus.
     virtual void showMarkedCell(Grid /*grid*/, int /*col*/, int /*row*/) {}
 };
 
-// Runs one Solve command. An arithmetic fault in the solver leaves it as the
-// solver's ArithmeticFault; what was written before the fault stays.
+// The Solve command in its three stages, so that a window can run the
+// solver elsewhere than it reads and reports. A window that does so holds
+// back what the first stage writes until the command ends.
+
+// Clears the report and reads the problem into records, which must be
+// zeroed. False when a cell could not be read: it is marked, the error line
+// is written, and the command has ended.
+bool BeginSolveCommand(SolveControls& controls, Edition edition, SolveRecords& records);
+
+enum class SolveEnd {
+    Solved,  // records hold the solver's outcome
+    Stopped, // a stop was asked for: records hold no outcome to report
+};
+
+// Solves the records unless `stop` is (or becomes) set: the one place where
+// the Solve command hands a stop flag to the solver. An arithmetic fault
+// leaves it as the solver's ArithmeticFault.
+SolveEnd SolveUnlessStopped(SolveRecords& records, const std::atomic<bool>& stop);
+
+// What solves the records of a command: SolveUnlessStopped, or in tests a
+// stand-in that waits until it is told to go on.
+using SolveStage = std::function<SolveEnd(SolveRecords& records, const std::atomic<bool>& stop)>;
+
+// Writes the report of solved records and gives the report the focus.
+void EndSolveCommand(SolveControls& controls, Edition edition, const SolveRecords& records);
+
+// Runs one Solve command, all three stages on the caller's thread. An
+// arithmetic fault in the solver leaves it as the solver's ArithmeticFault;
+// what was written before the fault stays.
 void RunSolveCommand(SolveControls& controls, Edition edition);
 
 } // namespace pivora

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace pivora {
 
@@ -46,31 +47,14 @@ bool CellEditor::movesCell(const QKeyEvent& event) const
     }
 }
 
-namespace {
-
-// Ctrl+Tab and Ctrl+Shift+Tab (which may come as Backtab) leave the grid,
-// where Tab alone moves among its cells.
-bool LeavesGrid(const QKeyEvent& event, bool& forward)
-{
-    if (!(event.modifiers() & Qt::ControlModifier))
-        return false;
-    if (event.key() != Qt::Key_Tab && event.key() != Qt::Key_Backtab)
-        return false;
-    forward = event.key() == Qt::Key_Tab && !(event.modifiers() & Qt::ShiftModifier);
-    return true;
-}
-
-} // namespace
-
 void CellEditor::keyPressEvent(QKeyEvent* event)
 {
-    bool forward = true;
     if (movesCell(*event))
         grid_.moveByKey(event->key());
-    else if (LeavesGrid(*event, forward))
-        grid_.leaveGrid(forward);
     else if (event->matches(QKeySequence::Paste))
         grid_.paste();
+    else if (event->matches(QKeySequence::Undo) && !isUndoAvailable())
+        emit grid_.undoAsked();
     else
         QLineEdit::keyPressEvent(event);
 }
@@ -81,10 +65,13 @@ void CellEditor::focusInEvent(QFocusEvent* event)
     grid_.showEditorFocus(true);
 }
 
+// Leaving the grid ends the typing; a menu opening over the editor does not.
 void CellEditor::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     grid_.showEditorFocus(false);
+    if (event->reason() != Qt::PopupFocusReason)
+        grid_.finishTyping();
 }
 
 void CellEditor::mouseDoubleClickEvent(QMouseEvent* event)
@@ -131,6 +118,7 @@ QString CellGrid::cell(int col, int row) const
 
 void CellGrid::setCell(int col, int row, const QString& text)
 {
+    finishTyping();
     cells_.setCell(col, row, text.toStdString());
     if (col == currentColumn_ && row == currentRow_)
         showCurrentText();
@@ -139,6 +127,7 @@ void CellGrid::setCell(int col, int row, const QString& text)
 
 void CellGrid::changeCells(const std::function<void(CellTable&)>& change)
 {
+    finishTyping();
     change(cells_);
     showCurrentText();
     viewport()->update();
@@ -176,6 +165,7 @@ void CellGrid::moveCurrentCell(int col, int row)
     row = std::clamp(row, 1, shownRows_ - 1);
     if (col == currentColumn_ && row == currentRow_)
         return;
+    finishTyping();
     currentColumn_ = col;
     currentRow_ = row;
     openEditor();
@@ -187,17 +177,10 @@ void CellGrid::moveCurrentCell(int col, int row)
 void CellGrid::paste()
 {
     const QString text = QGuiApplication::clipboard()->text();
-    if (!IsCellBlock(text.toStdString())) {
+    if (IsCellBlock(text.toStdString()))
+        emit blockPasteAsked(text);
+    else
         editor_->paste();
-        return;
-    }
-    bool whole = true;
-    changeCells([&](CellTable& cells) {
-        whole = PasteCellBlock(cells, SplitCellBlock(text.toStdString()), currentColumn_, currentRow_,
-                               shownColumns_ - 1, shownRows_ - 1);
-    });
-    if (!whole)
-        QApplication::beep();
 }
 
 void CellGrid::copyShownCells() const
@@ -208,8 +191,23 @@ void CellGrid::copyShownCells() const
 
 void CellGrid::openEditor()
 {
-    editor_->setText(cell(currentColumn_, currentRow_));
+    typedFrom_ = cell(currentColumn_, currentRow_);
+    editor_->setText(typedFrom_);
     editor_->selectAll();
+}
+
+// Once the typing is a step of the window's undo, the editor's own undo
+// starts afresh, so that Ctrl+Z does not take it back twice.
+void CellGrid::finishTyping()
+{
+    const QString typed = cell(currentColumn_, currentRow_);
+    if (typed == typedFrom_)
+        return;
+    const QString before = std::exchange(typedFrom_, typed);
+    const int caret = editor_->cursorPosition();
+    editor_->setText(typed);
+    editor_->setCursorPosition(caret);
+    emit cellTyped(currentColumn_, currentRow_, before, typed);
 }
 
 // The editor shows what the table holds for the current cell; when the
@@ -296,12 +294,6 @@ bool CellGrid::focusNextPrevChild(bool next)
 {
     moveToNextCell(next);
     return true;
-}
-
-// The window's own focus chain, as Tab would follow it from any other control.
-void CellGrid::leaveGrid(bool forward)
-{
-    QAbstractScrollArea::focusNextPrevChild(forward);
 }
 
 // A right-click beside the editor: the grid's own actions alone.

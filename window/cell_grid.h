@@ -20,7 +20,8 @@ namespace pivora {
 class CellGrid;
 
 // The editor on the current cell. It hands the keys that move the current
-// cell, Tab, Ctrl+Tab, pasting and double-clicks to its grid.
+// cell, Tab, pasting, an undo beyond its own typing and double-clicks to its
+// grid.
 class CellEditor : public QLineEdit {
     Q_OBJECT
 public:
@@ -70,9 +71,16 @@ public:
     // Scrolls the cell into view; the current cell stays where it is.
     void scrollToCell(int col, int row);
 
-    // Clipboard text with tabs or line breaks fills the cells from the current
-    // one; what falls outside the shown cells is left out, with a beep. Any
-    // other text goes into the cell being edited.
+    // Ends the typing in the current cell: when its text differs from the
+    // one it had when the editor opened on it, `cellTyped` tells both. The
+    // typing ends also when another cell becomes current, when the program
+    // writes any cell and when the focus leaves the grid; the editor's own
+    // undo covers the typing until then.
+    void finishTyping();
+
+    // Clipboard text with tabs or line breaks is a block, which the grid
+    // hands on (`blockPasteAsked`); any other text goes into the cell being
+    // edited.
     void paste();
     // All shown data cells go to the clipboard as tab- and line-separated text.
     void copyShownCells() const;
@@ -80,6 +88,12 @@ public:
 signals:
     // A double-click anywhere in the grid: header, data cell, editor or empty space.
     void doubleClicked();
+    // The typing in a cell has ended with a text other than it had before.
+    void cellTyped(int col, int row, const QString& before, const QString& after);
+    // Ctrl+Z where the editor has no typing of its own left to undo.
+    void undoAsked();
+    // A block to fill the cells from the current one.
+    void blockPasteAsked(const QString& block);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -97,8 +111,6 @@ private:
     // Moves the current cell for Up, Down, Page Up, Page Down, Left and Right.
     void moveByKey(int key);
     void moveToNextCell(bool forward);
-    // Ctrl+Tab and Ctrl+Shift+Tab: on to the next or previous control of the window.
-    void leaveGrid(bool forward);
     // The editor's menu, or an empty one, with the grid's own actions below.
     void showMenu(QMenu& menu, const QPoint& globalPos);
     bool mouseEvent(QEvent* event, const QPoint& viewportOffset);
@@ -125,6 +137,7 @@ private:
     int currentColumn_ = 1;
     int currentRow_ = 1;
     CellEditor* editor_;
+    QString typedFrom_; // the current cell's text when the typing in it began
     bool forwardingKey_ = false;
 };
 

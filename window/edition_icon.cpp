@@ -22,12 +22,12 @@ QPixmap Render(const QString& drawing, int size)
 
 QIcon EditionIcon(Edition edition)
 {
-    const QString full = QStringLiteral(":/icons/%1.svg").arg(DesktopFileName(edition));
+    const QString name = DesktopFileName(edition);
     QIcon icon;
-    icon.addPixmap(Render(QStringLiteral(":/icons/pivora-16.svg"), 16));
-    icon.addPixmap(Render(QStringLiteral(":/icons/pivora-24.svg"), 24));
+    for (const int size : {16, 24})
+        icon.addPixmap(Render(QStringLiteral(":/icons/%1-%2.svg").arg(name).arg(size), size));
     for (const int size : {32, 48, 64, 128, 256})
-        icon.addPixmap(Render(full, size));
+        icon.addPixmap(Render(QStringLiteral(":/icons/%1.svg").arg(name), size));
     return icon;
 }
 

@@ -1,24 +1,30 @@
 #include "window/form1.h"
 
+#include "core/cell_block.h"
 #include "core/edition_texts.h"
 #include "core/grid_layout.h"
-#include "core/solve_command.h"
 #include "window/cell_grid.h"
 #include "window/count_box.h"
 #include "window/digits_box.h"
 #include "window/edition_icon.h"
 #include "window/report_area.h"
+#include "window/solve_worker.h"
+#include "window/working_panel.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 
 #include <algorithm>
+#include <exception>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace pivora {
 namespace {
@@ -78,28 +84,19 @@ void PlaceLabel(QLabel* label, int left, int top, int height)
     label->setGeometry(left, top, label->sizeHint().width(), height);
 }
 
-// A wait cursor while the command runs, gone again however it ends.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 } // namespace
 
 // ------------------------------------------------------------ the adapter
 
 // What the Solve command needs of the window, served by its controls. The
-// command clears the report area first; the lines it then writes are
-// gathered and shown in one piece when it gives the report area the focus or
-// ends, also by an error. Shown line by line, each long line would be laid
-// out in full at once, which costs more than solving.
+// command reads the grids from copies of their tables and writes into those;
+// everything it writes (defaults, an error mark, the cleared report and its
+// lines, the focus) is held back and shown in one piece by apply(). Shown
+// line by line, each long report line would be laid out in full at once,
+// which costs more than solving.
 class TForm1::Controls final : public SolveControls {
 public:
-    explicit Controls(TForm1& form) : form_(form) {}
-    ~Controls() override { showReport(); }
+    explicit Controls(TForm1& form) : form_(form), constraints_(form.NB->cells()), objective_(form.ZF->cells()) {}
     Controls(const Controls&) = delete;
     Controls& operator=(const Controls&) = delete;
 
@@ -109,56 +106,101 @@ public:
     bool maximumSelected() const override { return form_.Maximum->isChecked(); }
     bool detailsTicked() const override { return form_.Details->isChecked(); }
 
-    std::string cell(Grid grid, int col, int row) const override { return gridOf(grid).cells().cell(col, row); }
+    std::string cell(Grid grid, int col, int row) const override { return tableOf(grid).cell(col, row); }
     void setCell(Grid grid, int col, int row, const std::string& text) override
     {
-        gridOf(grid).setCell(col, row, QString::fromStdString(text));
+        CellTable& table = tableOf(grid);
+        writes_.push_back({grid, col, row, table.cell(col, row), text});
+        table.setCell(col, row, text);
     }
 
     void clearReport() override
     {
-        pending_.clear();
-        form_.Sol->clearLines();
+        reportCleared_ = true;
+        lines_.clear();
     }
-    void appendReportLine(const std::string& line) override { pending_.append(QString::fromStdString(line)); }
+    void appendReportLine(const std::string& line) override { lines_.append(QString::fromStdString(line)); }
     void deleteFirstReportLine() override
     {
-        if (!pending_.isEmpty())
-            pending_.removeFirst();
+        if (!lines_.isEmpty())
+            lines_.removeFirst();
     }
-    void focusReport() override
+    void focusReport() override { focusReport_ = true; }
+    // The mark is the command's last write at that cell.
+    void showMarkedCell(Grid grid, int col, int row) override
     {
-        showReport();
-        form_.Sol->setFocus();
+        const auto mark = std::find_if(writes_.rbegin(), writes_.rend(), [&](const CellChange& write) {
+            return write.grid == grid && write.col == col && write.row == row;
+        });
+        if (mark != writes_.rend())
+            marked_ = *mark;
     }
-    void showMarkedCell(Grid grid, int col, int row) override { gridOf(grid).scrollToCell(col, row); }
+
+    // Shows what the command wrote, in the order it wrote it.
+    void apply()
+    {
+        for (const Grid grid : {Grid::Constraints, Grid::Objective})
+            applyWrites(grid);
+        if (reportCleared_)
+            form_.Sol->clearLines();
+        form_.Sol->appendLines(lines_);
+        if (marked_)
+            showMark(*marked_);
+        if (focusReport_)
+            form_.Sol->setFocus();
+    }
 
 private:
-    CellGrid& gridOf(Grid grid) const { return grid == Grid::Constraints ? *form_.NB : *form_.ZF; }
-    void showReport()
+    CellTable& tableOf(Grid grid) { return grid == Grid::Constraints ? constraints_ : objective_; }
+    const CellTable& tableOf(Grid grid) const { return grid == Grid::Constraints ? constraints_ : objective_; }
+
+    void applyWrites(Grid grid)
     {
-        form_.Sol->appendLines(pending_);
-        pending_.clear();
+        const auto inGrid = [grid](const CellChange& write) { return write.grid == grid; };
+        if (std::none_of(writes_.begin(), writes_.end(), inGrid))
+            return;
+        form_.gridOf(grid).changeCells([&](CellTable& cells) {
+            for (const CellChange& write : writes_)
+                if (inGrid(write))
+                    cells.setCell(write.col, write.row, write.after);
+        });
+    }
+
+    // The marked cell becomes current, in view, and takes the focus, so that
+    // the user can type the correction at once. The mark replaced what the
+    // user typed; the undo gives it back.
+    void showMark(const CellChange& mark)
+    {
+        const Counts counts = form_.counts();
+        form_.history_.record({UndoKind::ErrorMark, {mark}, counts, counts});
+        form_.showUndoState();
+        CellGrid& grid = form_.gridOf(mark.grid);
+        grid.setCurrentCell(mark.col, mark.row);
+        grid.setFocus();
     }
 
     TForm1& form_;
-    QStringList pending_; // appended lines not yet shown
-};
-
-// Both grids' cell tables as a double-click found them.
-struct TForm1::ClearedInput {
-    CellTable constraints;
-    CellTable objective;
+    CellTable constraints_;
+    CellTable objective_;
+    std::vector<CellChange> writes_;
+    bool reportCleared_ = false;
+    QStringList lines_;
+    bool focusReport_ = false;
+    std::optional<CellChange> marked_; // the error mark's write
 };
 
 // ------------------------------------------------------------ construction
 
+TForm1::TForm1(Edition edition, QWidget* parent) : TForm1(edition, SolveUnlessStopped, parent)
+{
+}
+
 // The window cannot be resized, so it asks for no maximise button.
-TForm1::TForm1(Edition edition, QWidget* parent)
+TForm1::TForm1(Edition edition, SolveStage solve, QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      edition_(edition)
+      edition_(edition), solve_(std::move(solve))
 {
     setWindowTitle(Text(TextsOf(edition_).title));
     setWindowIcon(EditionIcon(edition_));
@@ -175,10 +217,25 @@ TForm1::TForm1(Edition edition, QWidget* parent)
     connectHandlers();
     addShortcuts();
     addGridMenus();
+    working_ = new WorkingPanel(edition_, *this);
+    connect(working_, &WorkingPanel::cancelAsked, this, &TForm1::CancelSolve);
     NVars->setFocus();
 }
 
-TForm1::~TForm1() = default;
+// The controls outlive the form's own members: a grid losing the focus as it
+// goes would otherwise report typing to a form half taken down.
+TForm1::~TForm1()
+{
+    for (CellGrid* grid : {NB, ZF})
+        grid->disconnect(this);
+    working_->end();
+    if (worker_)
+        worker_->stop();
+    for (const auto& [run, worker] : stopping_)
+        worker->stop();
+    worker_.reset();
+    stopping_.clear();
+}
 
 // The window, its labels, the group box and the check box show the
 // application-workspace colour, the colour behind a workspace's documents.
@@ -233,6 +290,9 @@ void TForm1::setTexts()
     Minimum->setText(Text(texts.minimumButton));
     Solve->setText(Text(texts.solveButton));
     Details->setText(Text(texts.detailsBox));
+    NB->setToolTip(Text(texts.gridToolTip));
+    ZF->setToolTip(Text(texts.gridToolTip));
+    Sol->setToolTip(Text(texts.reportToolTip));
 }
 
 void TForm1::setFonts()
@@ -289,12 +349,28 @@ void TForm1::connectHandlers()
     connect(ZF, &CellGrid::doubleClicked, this, [this] { TabDblClick(ZF); });
     connect(Sol, &ReportArea::doubleClicked, this, [this] { SolDblClick(Sol); });
     connect(Solve, &QPushButton::clicked, this, [this] { SolveClick(Solve); });
+    for (CellGrid* grid : {NB, ZF}) {
+        const Grid which = grid == NB ? Grid::Constraints : Grid::Objective;
+        connect(grid, &CellGrid::cellTyped, this,
+                [this, which](int col, int row, const QString& before, const QString& after) {
+                    recordTyping(which, col, row, before, after);
+                });
+        connect(grid, &CellGrid::undoAsked, this, &TForm1::UndoLastStep);
+        connect(grid, &CellGrid::blockPasteAsked, this, [this, grid](const QString& text) { PasteBlock(*grid, text); });
+    }
 }
 
 // Ctrl+Return (or Ctrl+Enter) solves from anywhere in the window; Return and
-// Enter press the Solve button when it has the focus, as Space does.
+// Enter press the Solve button when it has the focus, as Space does. Ctrl+Tab
+// and Ctrl+Shift+Tab go on to the next or previous control from anywhere,
+// along the chain Tab follows, also out of the grids, where Tab moves among
+// the cells. (Ctrl+Shift+Tab may come as Backtab.)
 void TForm1::addShortcuts()
 {
+    const auto moveFocus = [this](bool next) { focusNextPrevChild(next); };
+    connect(new QShortcut(Qt::CTRL | Qt::Key_Tab, this), &QShortcut::activated, this, [=] { moveFocus(true); });
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [=] { moveFocus(false); });
     for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter})
         connect(new QShortcut(keys, this), &QShortcut::activated, Solve, &QPushButton::click);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -304,38 +380,148 @@ void TForm1::addShortcuts()
     }
 }
 
-// A right-click on a grid offers its shown cells to copy and, after a
-// double-click cleared the grids, to undo that once.
+// A right-click on a grid offers its shown cells to copy and the undo of
+// the last step.
 void TForm1::addGridMenus()
 {
     const EditionTexts& texts = TextsOf(edition_);
-    undoClearing_ = new QAction(Text(texts.undoClearing), this);
-    undoClearing_->setEnabled(false);
-    connect(undoClearing_, &QAction::triggered, this, &TForm1::UndoClearing);
+    undo_ = new QAction(this);
+    connect(undo_, &QAction::triggered, this, &TForm1::UndoLastStep);
     for (CellGrid* grid : {NB, ZF}) {
         auto* copy = new QAction(Text(texts.copyAllCells), grid);
         connect(copy, &QAction::triggered, grid, &CellGrid::copyShownCells);
         grid->addAction(copy);
-        grid->addAction(undoClearing_);
+        grid->addAction(undo_);
+    }
+    showUndoState();
+}
+
+CellGrid& TForm1::gridOf(Grid grid) const
+{
+    return grid == Grid::Constraints ? *NB : *ZF;
+}
+
+Counts TForm1::counts() const
+{
+    return {NVars->value(), NCons->value()};
+}
+
+// ------------------------------------------------------------ the undo
+
+void TForm1::recordTyping(Grid grid, int col, int row, const QString& before, const QString& after)
+{
+    const Counts now = counts();
+    history_.record({UndoKind::Typing, {{grid, col, row, before.toStdString(), after.toStdString()}}, now, now});
+    showUndoState();
+}
+
+void TForm1::recordStep(UndoKind kind, const CellTable& constraintsBefore, const CellTable& objectiveBefore,
+                        Counts countsBefore)
+{
+    std::vector<CellChange> changes = ChangedCells(Grid::Constraints, constraintsBefore, NB->cells());
+    for (CellChange& change : ChangedCells(Grid::Objective, objectiveBefore, ZF->cells()))
+        changes.push_back(std::move(change));
+    history_.record({kind, std::move(changes), countsBefore, counts()});
+    showUndoState();
+}
+
+void TForm1::showUndoState()
+{
+    undo_->setVisible(!history_.empty());
+    if (history_.empty())
+        return;
+    const EditionTexts& texts = TextsOf(edition_);
+    switch (history_.lastKind()) {
+    case UndoKind::Typing:
+        undo_->setText(Text(texts.undoTyping));
+        break;
+    case UndoKind::Clearing:
+        undo_->setText(Text(texts.undoClearing));
+        break;
+    case UndoKind::Paste:
+        undo_->setText(Text(texts.undoPaste));
+        break;
+    case UndoKind::ErrorMark:
+        undo_->setText(Text(texts.undoErrorMark));
+        break;
     }
 }
 
-// The tables go back as the double-click found them. The layout has not
-// changed since (that would have dropped the undo), so every text lands in
-// its place.
-void TForm1::UndoClearing()
+// Every cell the step changed gets its text back, wherever the counts have
+// moved it since. Counts that a paste raised and that nothing changed since
+// go back down, one step at a time as ever. The first cell given back
+// becomes current where it is shown.
+void TForm1::UndoLastStep()
 {
-    if (!cleared_)
+    NB->finishTyping();
+    ZF->finishTyping();
+    if (history_.empty())
         return;
-    NB->changeCells([this](CellTable& cells) { cells = cleared_->constraints; });
-    ZF->changeCells([this](CellTable& cells) { cells = cleared_->objective; });
-    forgetClearing();
+    const UndoStep step = history_.takeLast();
+    for (const Grid grid : {Grid::Constraints, Grid::Objective})
+        gridOf(grid).changeCells([&](CellTable& cells) {
+            for (const CellChange& change : step.changes)
+                if (change.grid == grid)
+                    cells.setCell(change.col, change.row, change.before);
+        });
+    if (counts() == step.countsAfter) {
+        NCons->setValue(step.countsBefore.constraints);
+        NVars->setValue(step.countsBefore.variables);
+    }
+    const CellChange& first = step.changes.front();
+    CellGrid& grid = gridOf(first.grid);
+    if (first.col < grid.shownColumns() && first.row < grid.shownRows())
+        grid.setCurrentCell(first.col, first.row);
+    showUndoState();
 }
 
-void TForm1::forgetClearing()
+// The block fills the cells from the current one. Where it reaches beyond
+// the shown cells, the counts rise to show it, through the same one-step
+// handlers as the count boxes' buttons; what lies beyond 50 variables or 50
+// constraints (or beyond the objective's one row) is left out, and a message
+// says how much. In the German edition a block whose commas are all decimal
+// commas is read with points. The undo takes the paste back, counts
+// included.
+void TForm1::PasteBlock(CellGrid& grid, const QString& text)
 {
-    cleared_.reset();
-    undoClearing_->setEnabled(false);
+    grid.finishTyping();
+    CellBlock block = SplitCellBlock(text.toStdString());
+    if (edition_ == Edition::German)
+        ReadDecimalCommas(block);
+    const int col = grid.currentColumn();
+    const int row = grid.currentRow();
+    const Counts countsBefore = counts();
+    showBlockEnd(&grid == NB ? Grid::Constraints : Grid::Objective, EndOfBlock(block, col, row));
+
+    const CellTable constraintsBefore = NB->cells();
+    const CellTable objectiveBefore = ZF->cells();
+    int leftOut = 0;
+    grid.changeCells([&](CellTable& cells) {
+        leftOut = PasteCellBlock(cells, block, col, row, grid.shownColumns() - 1, grid.shownRows() - 1);
+    });
+    recordStep(UndoKind::Paste, constraintsBefore, objectiveBefore, countsBefore);
+    grid.setCurrentCell(col, row);
+    if (leftOut > 0)
+        showBlockLeftOut(leftOut, FieldCount(block));
+}
+
+// The constraint grid shows the relation and the right-hand side after the
+// n coefficient columns, so its column c needs n = c - 2; the objective's
+// column c needs n = c. Counts only rise; the count boxes stop at 50.
+void TForm1::showBlockEnd(Grid grid, BlockEnd end)
+{
+    const int variables = grid == Grid::Constraints ? end.lastColumn - 2 : end.lastColumn;
+    if (variables > NVars->value())
+        NVars->setValue(variables);
+    if (grid == Grid::Constraints && end.lastRow > NCons->value())
+        NCons->setValue(end.lastRow);
+}
+
+void TForm1::showBlockLeftOut(int leftOut, int fields)
+{
+    const QString text = Text(TextsOf(edition_).blockLeftOut).arg(leftOut).arg(fields);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Pivora"), text, QMessageBox::Ok, this);
+    box.exec();
 }
 
 // The headers are written on the first activation only; coming back to the
@@ -372,24 +558,26 @@ void TForm1::FormActivate(QObject*)
 // rows, hidden ones included.
 void TForm1::NVarsChange(QObject*)
 {
-    forgetClearing();
     NB->setCurrentCell(1, 1);
     ZF->setCurrentCell(1, 1);
     const int n = NVars->value();
     const int shown = NB->shownColumns();
-    if (n + 3 < shown)
+    if (n + 3 < shown) {
         NB->changeCells([shown](CellTable& cells) { RotateLastColumnsLeft(cells, shown); });
+        history_.followTurnLeft(shown);
+    }
     NB->setShownColumns(n + 3);
     ZF->setShownColumns(n + 1);
-    if (n + 3 > shown)
+    if (n + 3 > shown) {
         NB->changeCells([n](CellTable& cells) { RotateLastColumnsRight(cells, n + 3); });
+        history_.followTurnRight(n + 3);
+    }
     FormActivate(this);
 }
 
 // A removed constraint's row is only hidden and shows again as it was.
 void TForm1::NConsChange(QObject*)
 {
-    forgetClearing();
     NB->setCurrentCell(1, 1);
     ZF->setCurrentCell(1, 1);
     NB->setShownRows(NCons->value() + 1);
@@ -398,10 +586,13 @@ void TForm1::NConsChange(QObject*)
 
 void TForm1::TabDblClick(QObject*)
 {
-    cleared_ = std::make_unique<ClearedInput>(ClearedInput{NB->cells(), ZF->cells()});
-    undoClearing_->setEnabled(true);
+    NB->finishTyping();
+    ZF->finishTyping();
+    const CellTable constraintsBefore = NB->cells();
+    const CellTable objectiveBefore = ZF->cells();
     NB->changeCells(ClearConstraintInputs);
     ZF->changeCells(ClearObjectiveInputs);
+    recordStep(UndoKind::Clearing, constraintsBefore, objectiveBefore, counts());
     Sol->clearLines();
     FormActivate(this);
 }
@@ -411,11 +602,66 @@ void TForm1::SolDblClick(QObject*)
     Sol->clearLines();
 }
 
+// The command reads the grids here and now; its solver runs on a thread of
+// its own while the window repaints and refuses all input but Cancel and
+// Escape. What the command writes shows when it ends (EndSolve), so a
+// Solve that ends within a moment looks as if it had run here.
 void TForm1::SolveClick(QObject*)
 {
-    const WaitCursor waiting;
-    Controls controls(*this);
-    RunSolveCommand(controls, edition_);
+    if (solving())
+        return;
+    auto command = std::make_unique<Controls>(*this);
+    auto records = std::make_unique<SolveRecords>();
+    if (!BeginSolveCommand(*command, edition_, *records)) {
+        command->apply();
+        emit solveEnded();
+        return;
+    }
+    const std::uint64_t run = ++run_;
+    worker_ = std::make_unique<SolveWorker>(std::move(records), solve_, this, [this, run] { solverEnded(run); });
+    command_ = std::move(command);
+    working_->begin();
+}
+
+// A cancelled run's outcome is dropped: its worker goes once its thread is over.
+void TForm1::solverEnded(std::uint64_t run)
+{
+    if (worker_ && run == run_)
+        EndSolve();
+    else
+        stopping_.erase(run);
+}
+
+// The report, or an arithmetic fault: the command ends where the fault
+// occurred, with what it wrote until then shown, and the fault goes on to
+// the event loop's message box.
+void TForm1::EndSolve()
+{
+    const std::unique_ptr<SolveWorker> worker = std::move(worker_);
+    const std::unique_ptr<Controls> command = std::move(command_);
+    working_->end();
+    if (const std::exception_ptr fault = worker->fault()) {
+        command->apply();
+        emit solveEnded();
+        std::rethrow_exception(fault);
+    }
+    EndSolveCommand(*command, edition_, worker->records());
+    command->apply();
+    emit solveEnded();
+}
+
+// Nothing the command wrote shows, so the window is as it was before Solve,
+// report included. The solver is asked to stop; until it does, its thread
+// runs on, and what it brings is dropped.
+void TForm1::CancelSolve()
+{
+    if (!worker_)
+        return;
+    worker_->stop();
+    stopping_.emplace(run_, std::move(worker_));
+    command_.reset();
+    working_->end();
+    emit solveEnded();
 }
 
 } // namespace pivora

@@ -4,10 +4,15 @@
 // works on plain cells (solve_command.h); the window only lends it its controls.
 #pragma once
 
+#include "core/cell_block.h"
 #include "core/edition.h"
+#include "core/solve_command.h"
+#include "core/undo_history.h"
 
 #include <QWidget>
 
+#include <cstdint>
+#include <map>
 #include <memory>
 
 class QAction;
@@ -23,12 +28,17 @@ class CellGrid;
 class CountBox;
 class DigitsBox;
 class ReportArea;
+class SolveWorker;
+class WorkingPanel;
 
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // Builds the window with every control set for n = 2, m = 2; it is not shown yet.
     explicit TForm1(Edition edition, QWidget* parent = nullptr);
+    // The same, its Solve commands solving with `solve` (tests stand in for the solver).
+    TForm1(Edition edition, SolveStage solve, QWidget* parent = nullptr);
+    // Asks a running Solve to stop and waits for its thread.
     ~TForm1() override;
 
     // The handlers take the control that raised the event and ignore it.
@@ -40,12 +50,23 @@ public:
     void SolDblClick(QObject* Sender = nullptr);
     void SolveClick(QObject* Sender = nullptr);
 
+    // A Solve command's solver runs on a thread of its own; meanwhile the
+    // window takes no input but Cancel and Escape.
+    bool solving() const { return worker_ != nullptr; }
+    // Runs cancelled whose solver has not stopped yet (their outcome will be dropped).
+    int cancelledRuns() const { return int(stopping_.size()); }
+    // Leaves the window as it was before Solve was pressed.
+    void CancelSolve();
+
+signals:
+    // A Solve command has ended: reported, failed or cancelled.
+    void solveEnded();
+
 protected:
     bool event(QEvent* event) override;
 
 private:
     class Controls;
-    struct ClearedInput;
 
     void showWorkspaceBackground();
     void createControls();
@@ -56,8 +77,24 @@ private:
     void connectHandlers();
     void addShortcuts();
     void addGridMenus();
-    void UndoClearing();
-    void forgetClearing();
+
+    // The grids' undo: Ctrl+Z in a cell beyond its own typing, or the menu.
+    void UndoLastStep();
+    void PasteBlock(CellGrid& grid, const QString& text);
+    void showBlockEnd(Grid grid, BlockEnd end);
+    void showBlockLeftOut(int leftOut, int fields);
+    void recordTyping(Grid grid, int col, int row, const QString& before, const QString& after);
+    // A step that changed the grids from these tables to what they hold now.
+    void recordStep(UndoKind kind, const CellTable& constraintsBefore, const CellTable& objectiveBefore,
+                    Counts countsBefore);
+    void showUndoState();
+
+    CellGrid& gridOf(Grid grid) const;
+    Counts counts() const;
+
+    void startSolving(std::unique_ptr<SolveRecords> records, std::unique_ptr<Controls> command);
+    void solverEnded(std::uint64_t run);
+    void EndSolve();
 
     QLabel* lbl1;
     QLabel* lbl2;
@@ -78,10 +115,17 @@ private:
 
     Edition edition_;
     bool activated_ = false;
-    // What the last double-click on a grid cleared, until it is undone or
-    // the grids' layout changes.
-    std::unique_ptr<ClearedInput> cleared_;
-    QAction* undoClearing_ = nullptr;
+    UndoHistory history_;
+    QAction* undo_ = nullptr; // in both grids' menus, named after the step it takes back
+
+    // The Solve command whose solver runs, its writes held back, and the runs
+    // cancelled but not yet over (their outcome is dropped when they end).
+    SolveStage solve_;
+    WorkingPanel* working_ = nullptr;
+    std::unique_ptr<Controls> command_;
+    std::unique_ptr<SolveWorker> worker_;
+    std::uint64_t run_ = 0; // the number of worker_'s run
+    std::map<std::uint64_t, std::unique_ptr<SolveWorker>> stopping_;
 };
 
 } // namespace pivora

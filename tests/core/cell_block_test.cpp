@@ -41,24 +41,61 @@ TEST(CellBlock, PastesWhatFallsInsideTheShownCells)
     const struct {
         const char* name;
         CellBlock block;
-        bool whole;
+        int leftOut;
         std::vector<std::tuple<int, int, const char*>> cells; // every data cell written afterwards
     } cases[] = {
-        {"fits", {{"a", "b"}, {"c", "d"}}, true, {{2, 2, "a"}, {3, 2, "b"}, {2, 3, "c"}, {3, 3, "d"}}},
-        {"toTheLastColumn", {{"a", "b", "c"}}, true, {{2, 2, "a"}, {3, 2, "b"}, {4, 2, "c"}}},
-        {"oneColumnTooWide", {{"a", "b", "c", "d"}}, false, {{2, 2, "a"}, {3, 2, "b"}, {4, 2, "c"}}},
-        {"oneRowTooLong", {{"a"}, {"b"}, {"c"}}, false, {{2, 2, "a"}, {2, 3, "b"}}},
-        {"raggedRows", {{"a"}, {"b", "c", "d", "e"}}, false, {{2, 2, "a"}, {2, 3, "b"}, {3, 3, "c"}, {4, 3, "d"}}},
+        {"fits", {{"a", "b"}, {"c", "d"}}, 0, {{2, 2, "a"}, {3, 2, "b"}, {2, 3, "c"}, {3, 3, "d"}}},
+        {"toTheLastColumn", {{"a", "b", "c"}}, 0, {{2, 2, "a"}, {3, 2, "b"}, {4, 2, "c"}}},
+        {"oneColumnTooWide", {{"a", "b", "c", "d"}}, 1, {{2, 2, "a"}, {3, 2, "b"}, {4, 2, "c"}}},
+        {"oneRowTooLong", {{"a"}, {"b"}, {"c"}}, 1, {{2, 2, "a"}, {2, 3, "b"}}},
+        {"raggedRows", {{"a"}, {"b", "c", "d", "e"}}, 1, {{2, 2, "a"}, {2, 3, "b"}, {3, 3, "c"}, {4, 3, "d"}}},
+        {"tooWideAndTooLong",
+         {{"a", "b", "c", "d"}, {"e"}, {"f", "g"}},
+         3,
+         {{2, 2, "a"}, {3, 2, "b"}, {4, 2, "c"}, {2, 3, "e"}}},
     };
     for (const auto& c : cases) {
         CellTable cells;
-        EXPECT_EQ(PasteCellBlock(cells, c.block, 2, 2, 4, 3), c.whole) << c.name;
+        EXPECT_EQ(PasteCellBlock(cells, c.block, 2, 2, 4, 3), c.leftOut) << c.name;
         CellTable expected;
         for (const auto& [col, row, text] : c.cells)
             expected.setCell(col, row, text);
         for (int row = 0; row < CellTable::Rows; ++row)
             for (int col = 0; col < CellTable::Columns; ++col)
                 EXPECT_EQ(cells.cell(col, row), expected.cell(col, row)) << c.name << " at " << col << "," << row;
+    }
+}
+
+// The block's end decides how many columns and rows must be shown to hold it.
+TEST(CellBlock, EndsAtItsWidestRowAndLastRow)
+{
+    EXPECT_EQ(EndOfBlock({{"a"}, {"b", "c", "d"}, {}}, 2, 5).lastColumn, 4);
+    EXPECT_EQ(EndOfBlock({{"a"}, {"b", "c", "d"}, {}}, 2, 5).lastRow, 7);
+    EXPECT_EQ(FieldCount({{"a"}, {"b", "c", "d"}, {}}), 4);
+}
+
+// Commas become points only when every comma of the block is a decimal comma.
+TEST(CellBlock, DecimalCommasBecomePointsWhenCommasHaveNoOtherUse)
+{
+    const struct {
+        const char* name;
+        CellBlock block;
+        CellBlock read;
+    } cases[] = {
+        {"numbers",
+         {{"1,5", "2", "<="}, {"-0,25", "1,5E3", " 7,0 "}},
+         {{"1.5", "2", "<="}, {"-0.25", "1.5E3", " 7.0 "}}},
+        {"twoCommasInAField", {{"1,5", "1,2,3"}}, {{"1,5", "1,2,3"}}},
+        {"commaSeparatedRows", {{"1,2,<=,4"}, {"5,6,>=,8"}}, {{"1,2,<=,4"}, {"5,6,>=,8"}}},
+        {"textWithAComma", {{"1,5"}, {"a,b"}}, {{"1,5"}, {"a,b"}}},
+        {"relationWithAComma", {{"1,5", "<=,"}}, {{"1,5", "<=,"}}},
+        {"thousandsPoint", {{"1.234,5"}, {"2,5"}}, {{"1.234,5"}, {"2,5"}}},
+        {"noCommas", {{"1.5", "2"}}, {{"1.5", "2"}}},
+    };
+    for (const auto& c : cases) {
+        CellBlock block = c.block;
+        EXPECT_EQ(ReadDecimalCommas(block), c.read != c.block) << c.name;
+        EXPECT_EQ(block, c.read) << c.name;
     }
 }
 
@@ -75,7 +112,7 @@ TEST(CellBlock, CopiesTheShownDataCellsAndPastesThemBack)
     EXPECT_EQ(text, "3\t\t<=\t12\n\t-1.5\t\t\n");
 
     CellTable copy;
-    EXPECT_TRUE(PasteCellBlock(copy, SplitCellBlock(text), 1, 1, 4, 2));
+    EXPECT_EQ(PasteCellBlock(copy, SplitCellBlock(text), 1, 1, 4, 2), 0);
     for (int row = 1; row <= 2; ++row)
         for (int col = 1; col <= 4; ++col)
             EXPECT_EQ(copy.cell(col, row), cells.cell(col, row)) << col << "," << row;

@@ -94,6 +94,26 @@ TEST(GridLayout, RotationReachesTheLastColumn)
     EXPECT_EQ(nb.cell(52, 7), "x50");
 }
 
+// The column a text moves to, as the undo follows it, is where the rotation
+// puts it: for every shown count and every column, in row 1.
+TEST(GridLayout, ColumnAfterATurnIsWhereTheTextWent)
+{
+    for (int shown = 4; shown <= 53; ++shown) {
+        CellTable left;
+        CellTable right;
+        for (int col = 1; col <= LastInputColumn; ++col) {
+            left.setCell(col, 1, Tag(col, 1));
+            right.setCell(col, 1, Tag(col, 1));
+        }
+        RotateLastColumnsLeft(left, shown);
+        RotateLastColumnsRight(right, shown);
+        for (int col = 1; col <= LastInputColumn; ++col) {
+            EXPECT_EQ(left.cell(ColumnAfterTurnLeft(col, shown), 1), Tag(col, 1)) << "left " << shown << " " << col;
+            EXPECT_EQ(right.cell(ColumnAfterTurnRight(col, shown), 1), Tag(col, 1)) << "right " << shown << " " << col;
+        }
+    }
+}
+
 TEST(GridLayout, ClearingEmptiesEveryInputCellAndKeepsTheHeaders)
 {
     CellTable nb;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,24 @@ TEST(SolveCommand, ArithmeticFaultLeavesTheReportEmptyAndTheDefaultsWritten)
     EXPECT_EQ(controls.NB.cell(3, 1), "<=");
     EXPECT_EQ(controls.NB.cell(1, 2), "0");
     EXPECT_EQ(controls.ZF.cell(2, 1), "0");
+}
+
+// The stages a window runs apart: reading, solving unless stopped, the
+// report. A stop asked for before the solve leaves the records unsolved.
+TEST(SolveCommand, StagesSolveUnlessStopped)
+{
+    for (const bool stop : {false, true}) {
+        CellTableControls controls = OneMinimum();
+        auto records = std::make_unique<SolveRecords>();
+        ASSERT_TRUE(BeginSolveCommand(controls, Edition::English, *records));
+        const std::atomic<bool> stopFlag{stop};
+        EXPECT_EQ(SolveUnlessStopped(*records, stopFlag), stop ? SolveEnd::Stopped : SolveEnd::Solved);
+        EXPECT_EQ(records->NSol, stop ? 0 : 1);
+        if (!stop) {
+            EndSolveCommand(controls, Edition::English, *records);
+            EXPECT_EQ(controls.Sol.front(), "SOLUTION:");
+        }
+    }
 }
 
 // With a zero objective every vertex of the polygon is optimal and the walk

@@ -23,7 +23,10 @@ namespace pivora {
 class FormDriver {
 public:
     // A new window, shown and activated for the first time.
-    explicit FormDriver(Edition edition) : form(std::make_unique<TForm1>(edition))
+    explicit FormDriver(Edition edition) : FormDriver(std::make_unique<TForm1>(edition)) {}
+    // Its Solve commands solving with `solve`.
+    FormDriver(Edition edition, SolveStage solve) : FormDriver(std::make_unique<TForm1>(edition, std::move(solve))) {}
+    explicit FormDriver(std::unique_ptr<TForm1> window) : form(std::move(window))
     {
         form->show();
         active = QTest::qWaitForWindowActive(form.get());
@@ -76,7 +79,19 @@ public:
             QTest::keyClick(box, Qt::Key_Down);
     }
 
-    void clickSolve() const { QTest::mouseClick(Solve(), Qt::LeftButton); }
+    // Clicks Solve and waits until the command has ended.
+    void clickSolve() const
+    {
+        QTest::mouseClick(Solve(), Qt::LeftButton);
+        waitForSolve();
+    }
+
+    // The solver runs on a thread of its own: its outcome shows once the
+    // window's event loop takes it in.
+    void waitForSolve() const
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !form->solving(); }, 20000));
+    }
 
     std::unique_ptr<TForm1> form;
     bool active = false;

@@ -11,7 +11,7 @@
 namespace pivora {
 
 struct MenuChoice {
-    QStringList offered; // the texts of the menu's entries, separators left out
+    QStringList offered; // the texts of the menu's shown entries, separators left out
     bool picked = false;
 };
 
@@ -29,7 +29,7 @@ inline MenuChoice PickFromMenu(QWidget* widget, const QPoint& at, const QString&
         timer.stop();
         QAction* chosen = nullptr;
         for (QAction* action : menu->actions()) {
-            if (action->isSeparator())
+            if (action->isSeparator() || !action->isVisible())
                 continue;
             QString text = action->text().remove('&');
             text = text.left(text.indexOf('\t')); // without its shortcut
