@@ -33,7 +33,7 @@ public:
     virtual void deleteFirstReportLine() = 0;
     virtual void focusReport() = 0;
     // The cell just marked as an input error; a window makes it the current
-    // cell of its grid, in view, with the focus.
+    // cell of its grid, in view, and leaves the focus where it is.
     virtual void showMarkedCell(Grid /*grid*/, int /*col*/, int /*row*/) {}
 };
 

@@ -166,17 +166,17 @@ private:
         });
     }
 
-    // The marked cell becomes current, in view, and takes the focus, so that
-    // the user can type the correction at once. The mark replaced what the
-    // user typed; the undo gives it back.
+    // The marked cell becomes current and in view, so that the correction
+    // starts there. The mark replaced what the user typed; the undo gives it
+    // back.
     void showMark(const CellChange& mark)
     {
         const Counts counts = form_.counts();
         form_.history_.record({UndoKind::ErrorMark, {mark}, counts, counts});
         form_.showUndoState();
-        CellGrid& grid = form_.gridOf(mark.grid);
-        grid.setCurrentCell(mark.col, mark.row);
-        grid.setFocus();
+        // The focus stays where it was: the command moves it only with a
+        // report. The next visit to the grid opens on the marked cell.
+        form_.gridOf(mark.grid).setCurrentCell(mark.col, mark.row);
     }
 
     TForm1& form_;

@@ -391,11 +391,11 @@ TEST_P(DesktopTest, CopiedCellsPasteBackIntoTheSameCells)
     EXPECT_EQ(f.NB()->cell(4, 2), "-2");
 }
 
-// The marked cell becomes the current cell of its grid, in view, with the
-// focus and its mark selected, so that typing replaces it; the other grid's
-// current cell stays. The cell of constraint 30, column 40, lies far
-// outside the view.
-TEST_P(DesktopTest, AnInputErrorBecomesTheCurrentCellWithTheFocus)
+// The marked cell becomes the current cell of its grid, in view; the focus
+// stays where it was and the other grid's current cell stays. Once the user
+// moves into the grid, the mark is selected, so that typing replaces it. The
+// cell of constraint 30, column 40, lies far outside the view.
+TEST_P(DesktopTest, AnInputErrorBecomesTheCurrentCell)
 {
     const struct {
         bool objective;
@@ -421,8 +421,7 @@ TEST_P(DesktopTest, AnInputErrorBecomesTheCurrentCellWithTheFocus)
         EXPECT_EQ(grid->cell(c.col, c.row), german() ? "  FEHLER!" : "   ERROR!");
         EXPECT_EQ(grid->currentColumn(), c.col);
         EXPECT_EQ(grid->currentRow(), c.row);
-        EXPECT_EQ(focus(), EditorOf(grid));
-        EXPECT_EQ(EditorOf(grid)->selectedText(), grid->cell(c.col, c.row));
+        EXPECT_EQ(focus(), d.Solve());
         const QScrollBar* across = grid->horizontalScrollBar();
         EXPECT_LE(across->value() + 1, c.col);
         EXPECT_GE(across->value() + across->pageStep(), c.col);
@@ -433,6 +432,8 @@ TEST_P(DesktopTest, AnInputErrorBecomesTheCurrentCellWithTheFocus)
         }
         EXPECT_EQ(other->currentColumn(), 2);
 
+        grid->setFocus();
+        EXPECT_EQ(EditorOf(grid)->selectedText(), grid->cell(c.col, c.row));
         QTest::keyClicks(focus(), "7");
         EXPECT_EQ(grid->cell(c.col, c.row), "7");
     }
