@@ -76,17 +76,21 @@ struct Model {
     {
         for (size_t j = 0; j < lp.columns.size(); ++j) {
             const mpq_class v = Q(x.at(lp.columnName(j)));
-            if (lp.columns[j].lower.finite())
+            if (lp.columns[j].lower.finite()) {
                 EXPECT_GE(v, lower(j)) << lp.columnName(j);
-            if (lp.columns[j].upper.finite())
+            }
+            if (lp.columns[j].upper.finite()) {
                 EXPECT_LE(v, upper(j)) << lp.columnName(j);
+            }
         }
         for (size_t r = 0; r < lp.rows.size(); ++r) {
             const mpq_class a = activity(r, x);
-            if (lp.rows[r].lower.finite())
+            if (lp.rows[r].lower.finite()) {
                 EXPECT_GE(a, lowerSide(r)) << lp.rowName(r);
-            if (lp.rows[r].upper.finite())
+            }
+            if (lp.rows[r].upper.finite()) {
                 EXPECT_LE(a, upperSide(r)) << lp.rowName(r);
+            }
         }
     }
 };
@@ -186,18 +190,22 @@ void ExpectRay(const Model& m, const json& exact)
     mpq_class gain = 0;
     for (size_t j = 0; j < m.lp.columns.size(); ++j) {
         const mpq_class step = Q(d.at(m.lp.columnName(j)));
-        if (m.lp.columns[j].lower.finite())
+        if (m.lp.columns[j].lower.finite()) {
             EXPECT_GE(step, 0);
-        if (m.lp.columns[j].upper.finite())
+        }
+        if (m.lp.columns[j].upper.finite()) {
             EXPECT_LE(step, 0);
+        }
         gain += ExactOf(m.lp.columns[j].cost) * step;
     }
     for (size_t r = 0; r < m.lp.rows.size(); ++r) {
         const mpq_class step = m.activity(r, d);
-        if (m.lp.rows[r].lower.finite())
+        if (m.lp.rows[r].lower.finite()) {
             EXPECT_GE(step, 0);
-        if (m.lp.rows[r].upper.finite())
+        }
+        if (m.lp.rows[r].upper.finite()) {
             EXPECT_LE(step, 0);
+        }
     }
     EXPECT_TRUE(m.lp.maximize ? gain > 0 : gain < 0);
 }

@@ -427,8 +427,9 @@ TEST(PivoraSolve, EveryPairOfOptionsWorksOrIsRefusedWithAReason)
     const Result plain = Solve(base + file.string());
     ASSERT_EQ(plain.exit, 0) << plain.err;
     for (const Option& o : options) {
-        if (std::string(o.args) != "--min")
+        if (std::string(o.args) != "--min") {
             EXPECT_FALSE(o.shows(plain)) << o.args << " shows without being given";
+        }
     }
     for (size_t a = 0; a < options.size(); ++a) {
         for (size_t b = a + 1; b < options.size(); ++b) {

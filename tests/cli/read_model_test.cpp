@@ -308,8 +308,9 @@ TEST(ReadModel, RandomBytesAreSyntaxErrorsNotQuadraticTerms)
         const ReadOutcome read = Read(text, FileFormat::CplexLp);
         if (read.ok)
             continue;
-        if (text.find('[') == std::string::npos)
+        if (text.find('[') == std::string::npos) {
             EXPECT_EQ(read.error.find("quadratic"), std::string::npos) << read.error;
+        }
         EXPECT_EQ(read.error.rfind("m:", 0), 0u) << read.error;
     }
 }

@@ -143,8 +143,9 @@ void ExpectSameModel(const std::string& path, FileFormat format)
     for (size_t i = 0; i < m.rows.size(); ++i) {
         const GlpkRow& g = glpk.rows[i];
         const std::string what = path + " row " + g.name;
-        if (!g.name.empty() && g.name.rfind("r.", 0) != 0)
+        if (!g.name.empty() && g.name.rfind("r.", 0) != 0) {
             EXPECT_EQ(m.rows[i].name, g.name) << what;
+        }
         ExpectSame(static_cast<double>(SideValue<Extended>(m.rows[i].lower, value)), g.sides.lower, what + " lower");
         ExpectSame(static_cast<double>(SideValue<Extended>(m.rows[i].upper, value)), g.sides.upper, what + " upper");
         std::map<int, double> entries;
