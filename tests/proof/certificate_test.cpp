@@ -21,6 +21,7 @@
 #include "solver/run_certificate.h"
 #include "tests/proof/exact_basis.h"
 #include "tests/solver/exact_lp.h"
+#include "tests/solver/random_programs.h"
 #include "tests/solver/solver_fixtures.h"
 
 namespace pivora::testing {
@@ -191,59 +192,6 @@ double largestRelativeError = 0;
     return ::testing::AssertionSuccess();
 }
 
-// Random problems. Small kinds take integers -9..9 (ties and degeneracy
-// abound); the badly scaled kind takes +-(1 + k/16) * 2^e, e in -20..20,
-// exact in binary so that only the solver rounds. Large random problems are
-// mostly infeasible: an origin-feasible shape ("<=" rows, b >= 0) keeps
-// optima and rays coming at every size. A flat objective (all 0) makes every
-// feasible basis optimal, so the walk over alternative optima runs long.
-enum class Kind { SmallIntegers, BadlyScaled };
-
-struct Shape {
-    int maxSize;
-    double density;
-    Kind kind;
-    int problems;
-    bool originFeasible = false;
-    bool flatObjective = false;
-};
-
-Extended Coefficient(std::mt19937_64& random, Kind kind)
-{
-    if (kind == Kind::SmallIntegers) {
-        return static_cast<Extended>(static_cast<int>(random() % 19) - 9);
-    }
-    const int k = static_cast<int>(random() % 16);
-    const int e = static_cast<int>(random() % 41) - 20;
-    const Extended sign = random() % 2 ? 1 : -1;
-    return sign * std::ldexp(1 + k / 16.0L, e);
-}
-
-LinearProgram RandomProblem(std::mt19937_64& random, const Shape& shape)
-{
-    LinearProgram lp;
-    const int m = 1 + static_cast<int>(random() % shape.maxSize);
-    const int n = 1 + static_cast<int>(random() % shape.maxSize);
-    std::uniform_real_distribution<double> chance(0, 1);
-    auto entry = [&] { return chance(random) < shape.density ? Coefficient(random, shape.kind) : 0; };
-    static const Extended codes[] = {Le, Le, Ge, Eq};
-    for (int i = 0; i < m; ++i) {
-        Constraint row;
-        for (int j = 0; j < n; ++j) {
-            row.a.push_back(entry());
-        }
-        row.code = shape.originFeasible ? Le : codes[random() % 4];
-        row.b = shape.originFeasible ? std::fabs(entry()) : entry();
-        lp.rows.push_back(row);
-    }
-    for (int j = 0; j < n; ++j) {
-        lp.c.push_back(shape.flatObjective ? 0 : entry());
-    }
-    lp.sense = random() % 2 ? Max : Min;
-    lp.constant = entry();
-    return lp;
-}
-
 int Scale()
 {
     const char* text = std::getenv("PIVORA_CERTIFICATE_SCALE");
@@ -400,26 +348,26 @@ TEST(CertificateTest, OptimumOnANeighbourOfTheTrueBasisIsReplacedByTheTrueOne)
 TEST(CertificateTest, EveryOutcomeOfRandomProblemsIsProved)
 {
     const Shape shapes[] = {
-        {5, 1.0, Kind::SmallIntegers, 1200},
-        {5, 0.4, Kind::SmallIntegers, 800},
-        {15, 1.0, Kind::SmallIntegers, 320},
-        {15, 0.3, Kind::SmallIntegers, 320},
-        {50, 1.0, Kind::SmallIntegers, 32},
-        {50, 0.15, Kind::SmallIntegers, 60},
-        {8, 1.0, Kind::BadlyScaled, 600},
-        {25, 0.3, Kind::BadlyScaled, 120},
-        {50, 1.0, Kind::SmallIntegers, 40, true},
-        {50, 0.2, Kind::SmallIntegers, 80, true},
-        {30, 0.5, Kind::BadlyScaled, 120, true},
-        {10, 0.6, Kind::SmallIntegers, 200, true, true},
-        {12, 0.5, Kind::BadlyScaled, 200, true, true},
+        {5, 1.0, ShapeNumbers::SmallIntegers, 1200},
+        {5, 0.4, ShapeNumbers::SmallIntegers, 800},
+        {15, 1.0, ShapeNumbers::SmallIntegers, 320},
+        {15, 0.3, ShapeNumbers::SmallIntegers, 320},
+        {50, 1.0, ShapeNumbers::SmallIntegers, 32},
+        {50, 0.15, ShapeNumbers::SmallIntegers, 60},
+        {8, 1.0, ShapeNumbers::BadlyScaled, 600},
+        {25, 0.3, ShapeNumbers::BadlyScaled, 120},
+        {50, 1.0, ShapeNumbers::SmallIntegers, 40, true},
+        {50, 0.2, ShapeNumbers::SmallIntegers, 80, true},
+        {30, 0.5, ShapeNumbers::BadlyScaled, 120, true},
+        {10, 0.6, ShapeNumbers::SmallIntegers, 200, true, true},
+        {12, 0.5, ShapeNumbers::BadlyScaled, 200, true, true},
     };
     std::mt19937_64 random(20261216);
     Tally tally;
     auto certificate = std::make_unique<RunCertificate>();
     auto S = std::make_unique<TSolutions>();
     for (const Shape& shape : shapes) {
-        const std::string kind = shape.kind == Kind::BadlyScaled ? "badly scaled" : "small integers";
+        const std::string kind = shape.kind == ShapeNumbers::BadlyScaled ? "badly scaled" : "small integers";
         for (int p = 0; p < shape.problems * Scale(); ++p) {
             const LinearProgram lp = RandomProblem(random, shape);
             const ExactSystem system = SystemOf(lp);
@@ -447,7 +395,7 @@ TEST(CertificateTest, EveryOutcomeOfRandomProblemsIsProved)
             }
             // Small integers leave the flush no genuine small value to clear:
             // their proofs must hold exactly.
-            if (shape.kind == Kind::SmallIntegers) {
+            if (shape.kind == ShapeNumbers::SmallIntegers) {
                 ADD_FAILURE() << proof.message();
                 continue;
             }

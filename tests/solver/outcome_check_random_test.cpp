@@ -11,6 +11,7 @@
 #include <random>
 
 #include "tests/solver/exact_lp.h"
+#include "tests/solver/random_programs.h"
 
 namespace pivora::testing {
 namespace {
@@ -25,98 +26,10 @@ constexpr Extended Tolerance = 1e-6L;
 constexpr double ClearlyWrong = 1e-5;
 constexpr double ClearlyRight = 1e-7;
 
-enum class Spread { Integers, ZeroOne, Reals, Wide };
-
-struct Kind {
-    const char* name;
-    Spread spread;
-    int zeroPercent; // share of coefficients forced to 0
-};
-
-const Kind Kinds[] = {
-    {"integers -9..9", Spread::Integers, 30},
-    {"0/1", Spread::ZeroOne, 0},
-    {"reals -1..1", Spread::Reals, 0},
-    {"sparse reals -1..1", Spread::Reals, 60},
-    {"wide +-u*2^e, e -20..20", Spread::Wide, 30},
-};
-
 struct SizeClass {
     int lo;
     int hi;
     int trials;
-};
-
-class RandomPrograms {
-public:
-    explicit RandomPrograms(std::uint64_t seed) : rng_(seed) {}
-
-    int Uniform(int lo, int hi) { return lo + static_cast<int>(rng_() % static_cast<std::uint64_t>(hi - lo + 1)); }
-
-    // Half built around a point x* >= 0 that meets every constraint, half
-    // with random right-hand sides (mostly infeasible or unbounded). Every
-    // coefficient and x*_j has few significant bits, so a.x* is exact in
-    // Extended and a planted equality is met exactly, not just to rounding.
-    LinearProgram Next(int m, int n, const Kind& kind)
-    {
-        const bool planted = Uniform(0, 1) == 1;
-        std::vector<Extended> x(n);
-        for (Extended& v : x) {
-            v = Uniform(0, 2) == 0 ? 0 : Dyadic(4) * 4;
-        }
-        LinearProgram lp;
-        for (int i = 0; i < m; ++i) {
-            Constraint row{{}, Relation(), 0};
-            Extended lhs = 0;
-            for (int j = 0; j < n; ++j) {
-                row.a.push_back(Coefficient(kind));
-                lhs += row.a[j] * x[j];
-            }
-            const Extended slack = Uniform(0, 2) == 0 ? 0 : Fraction() * (1 + std::fabs(lhs));
-            row.b = !planted ? Coefficient(kind) * 5 : row.code > 0 ? lhs - slack : row.code < 0 ? lhs + slack : lhs;
-            lp.rows.push_back(row);
-        }
-        for (int j = 0; j < n; ++j) {
-            lp.c.push_back(Coefficient(kind));
-        }
-        lp.sense = Uniform(0, 1) == 1 ? Max : Min;
-        return lp;
-    }
-
-private:
-    // In [0, 1), 53 random bits.
-    Extended Fraction() { return static_cast<Extended>(rng_() >> 11) * 0x1p-53L; }
-
-    // In [0, 1), a multiple of 2^-bits.
-    Extended Dyadic(int bits) { return std::ldexp(static_cast<Extended>(rng_() >> (64 - bits)), -bits); }
-
-    Extended Coefficient(const Kind& kind)
-    {
-        if (Uniform(1, 100) <= kind.zeroPercent) {
-            return 0;
-        }
-        switch (kind.spread) {
-        case Spread::Integers:
-            return Uniform(-9, 9);
-        case Spread::ZeroOne:
-            return Uniform(0, 1);
-        case Spread::Reals:
-            return Dyadic(20) * 2 - 1;
-        case Spread::Wide:
-            // About 10^-6..10^6: the spread the exchange step's flush trips on.
-            return (Uniform(0, 1) ? 1 : -1) * std::ldexp(1 + Dyadic(4), Uniform(-20, 20));
-        }
-        return 0;
-    }
-
-    // Half "<=", 30% ">=", 20% "=".
-    Extended Relation()
-    {
-        const int r = Uniform(1, 10);
-        return r <= 5 ? Le : r <= 8 ? Ge : Eq;
-    }
-
-    std::mt19937_64 rng_;
 };
 
 // The outcome of the run is the exact one; an optimum to within Tolerance
@@ -258,8 +171,8 @@ const char* OutcomeName(const ExactResult& exact)
 
 void RunClass(const SizeClass& size, std::uint64_t seed)
 {
-    RandomPrograms programs(seed);
-    for (const Kind& kind : Kinds) {
+    SpreadPrograms programs(seed);
+    for (const SpreadKind& kind : SpreadKinds) {
         Tally tally;
         for (int trial = 0; trial < size.trials; ++trial) {
             const LinearProgram lp =
