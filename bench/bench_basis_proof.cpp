@@ -7,8 +7,8 @@
 #include <ctime>
 #include <memory>
 
-#include "solver/basis_proof.h"
-#include "tests/solver/random_basis.h"
+#include "solver/proof/basis_proof.h"
+#include "tests/solver/proof/random_basis.h"
 
 namespace {
 

@@ -4,17 +4,17 @@
 #include <memory>
 #include <utility>
 
-#include "solver/alternative_optima.h"
-#include "solver/basis_proof.h"
-#include "solver/exact_policy.h"
+#include "solver/exchange/exact_policy.h"
+#include "solver/exchange/phases.h"
+#include "solver/exchange/proven_policy.h"
+#include "solver/exchange/selection_rules.h"
+#include "solver/exchange/set_up.h"
+#include "solver/exchange/stable_policy.h"
+#include "solver/exchange/walk.h"
 #include "solver/fp_faults.h"
-#include "solver/phases.h"
-#include "solver/power_of_two_scaling.h"
-#include "solver/proven_basis.h"
-#include "solver/proven_policy.h"
-#include "solver/selection_rules.h"
-#include "solver/set_up.h"
-#include "solver/stable_policy.h"
+#include "solver/proof/basis_proof.h"
+#include "solver/proof/outcome_proof.h"
+#include "solver/proof/power_of_two_scaling.h"
 
 namespace pivora {
 namespace {

@@ -20,10 +20,10 @@
 // statistics say when they ran.
 #pragma once
 
+#include "solver/exchange/tableau.h"
 #include "solver/records.h"
 #include "solver/run_certificate.h"
 #include "solver/run_statistics.h"
-#include "solver/tableau.h"
 
 namespace pivora {
 

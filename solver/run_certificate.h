@@ -3,8 +3,8 @@
 // proved them. Tests and tools use it; the window never does.
 #pragma once
 
+#include "solver/exchange/tableau.h"
 #include "solver/records.h"
-#include "solver/tableau.h"
 
 namespace pivora {
 

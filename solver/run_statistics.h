@@ -3,7 +3,7 @@
 // them in order, whether the cycling guard took over, and which fallback ran.
 #pragma once
 
-#include "solver/cycling_guard.h"
+#include "solver/exchange/cycling_guard.h"
 #include "solver/records.h"
 
 namespace pivora {

@@ -1,16 +1,16 @@
 #include "solver/simplex.h"
 
-#include "solver/alternative_optima.h"
+#include "solver/check/outcome_check.h"
+#include "solver/exchange/largest_coefficient_policy.h"
+#include "solver/exchange/phases.h"
+#include "solver/exchange/set_up.h"
+#include "solver/exchange/tableau.h"
+#include "solver/exchange/walk.h"
 #include "solver/fp_faults.h"
-#include "solver/largest_coefficient_policy.h"
-#include "solver/outcome_check.h"
-#include "solver/phases.h"
-#include "solver/proven_basis.h"
+#include "solver/proof/outcome_proof.h"
 #include "solver/proven_resolve.h"
 #include "solver/run_certificate.h"
 #include "solver/run_statistics.h"
-#include "solver/set_up.h"
-#include "solver/tableau.h"
 
 #include <cmath>
 

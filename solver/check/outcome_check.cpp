@@ -1,0 +1,370 @@
+#include "solver/check/outcome_check.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace pivora {
+namespace {
+
+// A deviation counts as rounding when it is within the tolerance of the
+// magnitude of the terms that made it. Written so that a NaN fails.
+struct Measure {
+    Extended tolerance;
+    // A basic solution lies on the constraints whose slacks are non-basic:
+    // checked only where the values must be right to the last few bits.
+    bool onItsConstraints = false;
+
+    bool Within(Extended deviation, Extended magnitude) const { return std::fabs(deviation) <= tolerance * magnitude; }
+
+    bool AtLeastZero(Extended value, Extended magnitude) const { return value >= -tolerance * magnitude; }
+};
+
+// The slack of constraint i (0-based) is side * (b_i - a_i.x): side -1 for
+// ">=", +1 for "<=" and "=".
+Extended SideOf(const TProblem& P, int i, int n)
+{
+    return P[i][n + 1] > 0 ? -1 : 1;
+}
+
+// A basic solution: the values of x1..xn and of the basic slacks.
+struct Point {
+    Extended x[MaxVariables];
+    Extended slack[MaxConstraints];
+    bool slackBasic[MaxConstraints];
+};
+
+// Basic variable of row i (label rowLabel[i]) has the value rowValue[i];
+// every non-basic variable is 0.
+void SetPoint(Point& p, const int* rowLabel, const Extended* rowValue, int m, int n)
+{
+    for (int j = 0; j < n; ++j) {
+        p.x[j] = 0;
+    }
+    for (int i = 0; i < m; ++i) {
+        p.slack[i] = 0;
+        p.slackBasic[i] = false;
+    }
+    for (int i = 0; i < m; ++i) {
+        const int label = rowLabel[i];
+        if (label > 0) {
+            p.x[label - 1] = rowValue[i];
+        } else if (label < 0) {
+            p.slack[-label - 1] = rowValue[i];
+            p.slackBasic[-label - 1] = true;
+        }
+    }
+}
+
+// x >= 0, every constraint met, and every basic slack the one that P gives.
+bool PointIsFeasible(const TProblem& P, int m, int n, const Point& p, const Measure& measure)
+{
+    Extended largest = 0;
+    for (int j = 0; j < n; ++j) {
+        largest = std::fmax(largest, std::fabs(p.x[j]));
+    }
+    for (int j = 0; j < n; ++j) {
+        if (!measure.AtLeastZero(p.x[j], largest)) {
+            return false;
+        }
+    }
+    for (int i = 0; i < m; ++i) {
+        Extended lhs = 0;
+        Extended magnitude = std::fabs(P[i][n]);
+        for (int j = 0; j < n; ++j) {
+            const Extended term = P[i][j] * p.x[j];
+            lhs += term;
+            magnitude += std::fabs(term);
+        }
+        const Extended slack = SideOf(P, i, n) * (P[i][n] - lhs);
+        const bool met = P[i][n + 1] == 0 ? measure.Within(slack, magnitude) : measure.AtLeastZero(slack, magnitude);
+        const Extended expected = p.slackBasic[i] ? p.slack[i] : 0;
+        const bool checked = p.slackBasic[i] || measure.onItsConstraints;
+        if (!met || (checked && !measure.Within(slack - expected, magnitude + std::fabs(expected)))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// c.x + c0 at the point equals the reported value.
+bool ObjectiveIs(const TProblem& P, int m, int n, const Point& p, Extended reported, const Measure& measure)
+{
+    Extended value = P[m][n];
+    Extended magnitude = std::fabs(P[m][n]) + std::fabs(reported);
+    for (int j = 0; j < n; ++j) {
+        const Extended term = P[m][j] * p.x[j];
+        value += term;
+        magnitude += std::fabs(term);
+    }
+    return measure.Within(value - reported, magnitude);
+}
+
+int QuantityOf(int label, int n)
+{
+    return label >= 0 ? label : n - label;
+}
+
+bool SolutionsHold(const TProblem& P, const TSolutions& S, int NSol, int m, int n, const RunCertificate& certificate,
+                   const Measure& measure)
+{
+    Point p;
+    Extended rowValue[MaxConstraints];
+    for (int k = 1; k <= NSol; ++k) {
+        const BasisLabels& basis = certificate.solutionBasis[k - 1];
+        for (int i = 0; i < m; ++i) {
+            rowValue[i] = S[QuantityOf(basis.rowLabel[i], n)][k - 1];
+        }
+        SetPoint(p, basis.rowLabel, rowValue, m, n);
+        if (!PointIsFeasible(P, m, n, p, measure) || !ObjectiveIs(P, m, n, p, S[0][k - 1], measure)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The price of every variable in the final objective row: 0 for the basic
+// ones, the objective entry of its column for the others. An equality's
+// slack is named by the certificate, since its label 0 names none.
+// Returns false when an eligible column has a positive entry.
+bool CollectPrices(const Tableau& t, const RunCertificate& certificate, Extended* priceOfX, Extended* priceOfSlack)
+{
+    for (int j = 0; j < t.n; ++j) {
+        priceOfX[j] = 0;
+    }
+    for (int i = 0; i < t.m; ++i) {
+        priceOfSlack[i] = 0;
+    }
+    for (int k = 0; k < t.n; ++k) {
+        const int label = static_cast<int>(t.ColumnLabel(k));
+        const Extended price = t.T[t.m][k];
+        if (label > 0) {
+            priceOfX[label - 1] = price;
+        } else if (label < 0) {
+            priceOfSlack[-label - 1] = price;
+        } else if (certificate.equalityOfColumn[k] > 0) {
+            priceOfSlack[certificate.equalityOfColumn[k] - 1] = price;
+        } else {
+            return false;
+        }
+        if (label != 0 && !(price <= 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The objective row states sigma (c.x + c0) = z* + sum of price * variable
+// for every x, the slacks y_i = side_i (b_i - a_i.x) included. Checks that
+// identity against P coefficient by coefficient: with every price of an
+// inequality <= 0, no feasible x beats z*, the reported optimum.
+bool DualHolds(const TProblem& P, const Tableau& t, const RunCertificate& certificate, Extended optimum,
+               const Measure& measure)
+{
+    const int m = t.m;
+    const int n = t.n;
+    Extended priceOfX[MaxVariables];
+    Extended priceOfSlack[MaxConstraints];
+    if (!CollectPrices(t, certificate, priceOfX, priceOfSlack)) {
+        return false;
+    }
+    const Extended sigma = P[m][n + 1] > 0 ? 1 : -1;
+    for (int j = 0; j < n; ++j) {
+        Extended residual = sigma * P[m][j] - priceOfX[j];
+        Extended magnitude = std::fabs(P[m][j]) + std::fabs(priceOfX[j]);
+        for (int i = 0; i < m; ++i) {
+            const Extended term = priceOfSlack[i] * SideOf(P, i, n) * P[i][j];
+            residual += term;
+            magnitude += std::fabs(term);
+        }
+        if (!measure.Within(residual, magnitude)) {
+            return false;
+        }
+    }
+    Extended dualValue = sigma * P[m][n];
+    Extended magnitude = std::fabs(P[m][n]) + std::fabs(optimum);
+    for (int i = 0; i < m; ++i) {
+        const Extended term = priceOfSlack[i] * SideOf(P, i, n) * P[i][n];
+        dualValue -= term;
+        magnitude += std::fabs(term);
+    }
+    return measure.Within(dualValue - sigma * optimum, magnitude);
+}
+
+// G(x) = u(x) - sum over columns of T[r][k] w_k(x), rewritten through P as
+// K + sum rho_j x_j. In exact arithmetic G is the constant T[r][n].
+struct Combination {
+    Extended rho[MaxVariables];
+    Extended rhoMagnitude[MaxVariables];
+    Extended K = 0;
+    Extended KMagnitude = 0;
+};
+
+void AddVariable(Combination& g, const TProblem& P, int n, int label, int equality, Extended weight)
+{
+    if (label > 0) {
+        g.rho[label - 1] += weight;
+        g.rhoMagnitude[label - 1] += std::fabs(weight);
+        return;
+    }
+    const int i = label < 0 ? -label - 1 : equality - 1;
+    const Extended side = SideOf(P, i, n);
+    for (int j = 0; j < n; ++j) {
+        const Extended term = -(weight * side * P[i][j]);
+        g.rho[j] += term;
+        g.rhoMagnitude[j] += std::fabs(term);
+    }
+    const Extended constant = weight * side * P[i][n];
+    g.K += constant;
+    g.KMagnitude += std::fabs(constant);
+}
+
+// Row r proves that no x >= 0 is feasible. For feasible x every term of G
+// is >= 0: u >= 0, -T[r][k] >= 0 on every eligible column, and an
+// equality's slack is 0; so G >= 0, which K < 0 with every rho_j <= 0
+// rules out. A contradictory equality (u its own slack, every eligible
+// entry 0) makes G = 0 for feasible x, which K != 0 with rho = 0 rules out.
+bool InfeasibilityHolds(const TProblem& P, const Tableau& t, const RunCertificate& certificate, int r,
+                        const Measure& measure)
+{
+    const int n = t.n;
+    const int u = static_cast<int>(t.RowLabel(r));
+    const bool equalityRow = u == 0;
+    Combination g;
+    for (int j = 0; j < n; ++j) {
+        g.rho[j] = 0;
+        g.rhoMagnitude[j] = 0;
+    }
+    AddVariable(g, P, n, u, r + 1, 1);
+    for (int k = 0; k < n; ++k) {
+        const Extended entry = t.T[r][k];
+        if (t.IsEligible(k) && (equalityRow ? entry != 0 : !(entry <= 0))) {
+            return false;
+        }
+        AddVariable(g, P, n, static_cast<int>(t.ColumnLabel(k)), certificate.equalityOfColumn[k], -entry);
+    }
+    for (int j = 0; j < n; ++j) {
+        const bool vanishes = equalityRow ? measure.Within(g.rho[j], g.rhoMagnitude[j])
+                                          : g.rho[j] <= measure.tolerance * g.rhoMagnitude[j];
+        if (!vanishes) {
+            return false;
+        }
+    }
+    const Extended margin = measure.tolerance * g.KMagnitude;
+    return equalityRow ? !measure.Within(g.K, g.KMagnitude) : g.K < -margin;
+}
+
+// The basic solution of t is feasible, and moving along column s (its
+// variable rising, the basic ones following the column) keeps every
+// constraint met and x >= 0 while the objective rises.
+bool UnboundednessHolds(const TProblem& P, const Tableau& t, int s, const Measure& measure)
+{
+    const int m = t.m;
+    const int n = t.n;
+    Point p;
+    int rowLabel[MaxConstraints];
+    Extended rowValue[MaxConstraints];
+    Extended dx[MaxVariables] = {};
+    for (int i = 0; i < m; ++i) {
+        rowLabel[i] = static_cast<int>(t.RowLabel(i));
+        rowValue[i] = t.T[i][n];
+        if (rowLabel[i] > 0) {
+            dx[rowLabel[i] - 1] = t.T[i][s];
+        }
+    }
+    SetPoint(p, rowLabel, rowValue, m, n);
+    if (!PointIsFeasible(P, m, n, p, measure)) {
+        return false;
+    }
+    const int entering = static_cast<int>(t.ColumnLabel(s));
+    if (entering > 0) {
+        dx[entering - 1] = 1;
+    }
+    for (int j = 0; j < n; ++j) {
+        if (!(dx[j] >= 0)) {
+            return false;
+        }
+    }
+    for (int i = 0; i < m; ++i) {
+        Extended change = 0;
+        Extended magnitude = 0;
+        for (int j = 0; j < n; ++j) {
+            const Extended term = P[i][j] * dx[j];
+            change += term;
+            magnitude += std::fabs(term);
+        }
+        const Extended slackChange = -(SideOf(P, i, n) * change);
+        const bool kept =
+            P[i][n + 1] == 0 ? measure.Within(change, magnitude) : measure.AtLeastZero(slackChange, magnitude);
+        if (!kept) {
+            return false;
+        }
+    }
+    const Extended sigma = P[m][n + 1] > 0 ? 1 : -1;
+    Extended gain = 0;
+    Extended magnitude = 0;
+    for (int j = 0; j < n; ++j) {
+        const Extended term = sigma * P[m][j] * dx[j];
+        gain += term;
+        magnitude += std::fabs(term);
+    }
+    return gain > measure.tolerance * magnitude;
+}
+
+bool Holds(const TProblem& P, const TSolutions& S, int NSol, const Tableau& t, const RunCertificate& certificate,
+           const Measure& measure)
+{
+    if (NSol >= 1) {
+        // The prices are held to CheckTolerance only: the flush leaves them
+        // off by more than the values, and the values and the optimum are
+        // what the report shows.
+        return SolutionsHold(P, S, NSol, t.m, t.n, certificate, measure) &&
+            DualHolds(P, t, certificate, S[0][0], {CheckTolerance});
+    }
+    if (NSol == 0) {
+        return certificate.provingRow >= 0 && InfeasibilityHolds(P, t, certificate, certificate.provingRow, measure);
+    }
+    return certificate.provingColumn >= 0 && UnboundednessHolds(P, t, certificate.provingColumn, measure);
+}
+
+} // namespace
+
+bool RowProvesInfeasibility(const TProblem& P, const Tableau& t, const RunCertificate& certificate, int r)
+{
+    std::fexcept_t flags;
+    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
+    const bool holds = InfeasibilityHolds(P, t, certificate, r, {CheckTolerance});
+    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
+    return holds;
+}
+
+bool ColumnProvesUnboundedness(const TProblem& P, const Tableau& t, int s)
+{
+    std::fexcept_t flags;
+    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
+    const bool holds = UnboundednessHolds(P, t, s, {CheckTolerance});
+    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
+    return holds;
+}
+
+bool SolutionsMeetProblem(const TProblem& P, const TSolutions& S, int NSol, const Tableau& t,
+                          const RunCertificate& certificate, Extended tolerance)
+{
+    std::fexcept_t flags;
+    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
+    const bool holds = SolutionsHold(P, S, NSol, t.m, t.n, certificate, {tolerance, true});
+    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
+    return holds;
+}
+
+bool OutcomeHolds(const TProblem& P, const TSolutions& S, int NSol, const Tableau& t, const RunCertificate& certificate)
+{
+    // The check's own arithmetic may overflow on extreme problems; that makes
+    // it fail (NaN and infinity compare false) but is no fault of the run.
+    std::fexcept_t flags;
+    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
+    const bool holds = Holds(P, S, NSol, t, certificate, {KeepTolerance});
+    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
+    return holds;
+}
+
+} // namespace pivora

@@ -1,0 +1,195 @@
+#include "solver/exchange/exact_policy.h"
+
+#include <memory>
+
+#include <gmpxx.h>
+
+#include "solver/exchange/exact_tableau.h"
+#include "solver/exchange/lowest_label_rule.h"
+#include "solver/exchange/phases.h"
+#include "solver/exchange/selection_rules.h"
+#include "solver/exchange/set_up.h"
+
+namespace pivora {
+namespace {
+
+// Thrown by an exchange step that would overrun the budget.
+struct BudgetSpent {};
+
+// Keeps the account of the exact method's work.
+class Budget {
+public:
+    explicit Budget(double limit) : left_(limit) {}
+
+    // Books the next exchange step of e; false if the budget cannot pay.
+    bool Afford(const ExactTableau& e)
+    {
+        left_ -= e.ExchangeCost();
+        return left_ >= 0;
+    }
+
+    // The phases cannot stop half-way with a usable outcome: they throw.
+    void Charge(const ExactTableau& e)
+    {
+        if (!Afford(e)) {
+            throw BudgetSpent{};
+        }
+    }
+
+private:
+    double left_;
+};
+
+class ExactPolicy final : public PivotingPolicy {
+public:
+    ExactPolicy(ExactTableau& e, Budget& budget) : PivotingPolicy(e.t), e_(e), budget_(budget) {}
+
+    int Sign(int i, int j) const override { return e_.Sign(i, j); }
+    int CompareRatios(int a, int b, int s) const override { return e_.CompareRatios(a, b, s); }
+
+    void StartPhase(RunPhase) override {}
+
+    int EqualityColumn(int r) override
+    {
+        for (int j = 0; j < t.n; ++j) {
+            if (t.IsEligible(j) && Sign(r, j) != 0) {
+                return j;
+            }
+        }
+        return -1;
+    }
+
+    int RaisingColumn(int r) override { return LowestLabelPositiveColumn(*this, r); }
+    int RaisingRow(int r, int s) override { return FeasibilityKeepingRow(*this, r, s); }
+    int EnteringColumn() override { return LowestLabelPositiveColumn(*this, t.m); }
+    int LeavingRow(int s) override { return LowestLabelRatioRow(*this, s); }
+    void Exchange(int r, int s) override
+    {
+        budget_.Charge(e_);
+        e_.Exchange(r, s);
+    }
+    DeadEnd NoColumnRaises(int) override { return DeadEnd::Proof; }
+    DeadEnd NoRowLimits(int) override { return DeadEnd::Proof; }
+    void PhasesEnded() override { e_.RoundInto(t); }
+
+private:
+    ExactTableau& e_;
+    Budget& budget_;
+};
+
+// The walk's moves in exact arithmetic: the same candidate test, ratio test
+// and exchange step as on the Extended tableau, without their rounding and
+// flush. The Extended tableau receives the rounded outcome of each step, for
+// the record.
+class ExactWalk final : public OptimaWalk {
+public:
+    ExactWalk(ExactTableau& e, Budget& budget) : e_(e), budget_(budget) {}
+
+    int CandidateColumn(int previous) const override
+    {
+        for (int j = 0; j < e_.n(); ++j) {
+            if (j != previous && e_.t.IsEligible(j) && e_.Sign(e_.m(), j) == 0) {
+                return j;
+            }
+        }
+        return -1;
+    }
+
+    // The smallest |constant / entry| over the rows with a negative entry,
+    // counted only below the ratio test's starting value; on ties the lowest
+    // row.
+    int LeavingRow(int c) const override
+    {
+        mpq_class smallest = ExactValue(NoLimitingRow);
+        int r = -1;
+        for (int i = 0; i < e_.m(); ++i) {
+            if (e_.Sign(i, c) < 0) {
+                const mpq_class ratio = e_.Ratio(i, c);
+                if (ratio < smallest) {
+                    smallest = ratio;
+                    r = i;
+                }
+            }
+        }
+        return r;
+    }
+
+    // Past the budget the walk ends with the solutions it has recorded.
+    bool Exchange(int r, int c) override
+    {
+        if (!budget_.Afford(e_)) {
+            return false;
+        }
+        e_.Exchange(r, c);
+        e_.RoundInto(e_.t);
+        return true;
+    }
+
+private:
+    ExactTableau& e_;
+    Budget& budget_;
+};
+
+bool BasicIn(const BasisLabels& basis, int m, int label)
+{
+    for (int i = 0; i < m; ++i) {
+        if (basis.rowLabel[i] == label) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Moves toward `start`, the basis the stable method ended on: each row whose
+// basic variable is not basic there (an equality's slack never is) exchanges
+// it for one that is, through a non-zero entry. The exact exchange steps are
+// the costly part of this path, and a start near the end saves most of them;
+// the phases then finish from wherever this leaves the tableau. Which column
+// holds which equality's slack is recorded as the phases would record it.
+void MoveToward(ExactTableau& e, const BasisLabels& start, RunCertificate& certificate, RunStatistics& statistics,
+                Budget& budget)
+{
+    for (int r = 0; r < e.m(); ++r) {
+        const int label = static_cast<int>(e.t.RowLabel(r));
+        if (label != 0 && BasicIn(start, e.m(), label)) {
+            continue;
+        }
+        for (int j = 0; j < e.n(); ++j) {
+            const int entering = static_cast<int>(e.t.ColumnLabel(j));
+            if (entering != 0 && e.Sign(r, j) != 0 && BasicIn(start, e.m(), entering)) {
+                if (label == 0) {
+                    certificate.equalityOfColumn[j] = r + 1;
+                }
+                budget.Charge(e);
+                e.Exchange(r, j);
+                ++statistics.resolveExchangeSteps;
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::optional<int> SolveExactly(const TProblem& P, int m, int n, const BasisLabels& start, TSolutions& S, int& NSol,
+                                Tableau& t, RunCertificate& certificate, RunStatistics& statistics, double budget)
+{
+    const int sigma = SetUp(t, P, m, n);
+    auto e = std::make_unique<ExactTableau>(t);
+    Budget account(budget);
+    ExactPolicy policy(*e, account);
+    ExactWalk walk(*e, account);
+    RunStatistics resolve;
+    ClearEqualityColumns(certificate, n);
+    std::optional<int> columns;
+    try {
+        MoveToward(*e, start, certificate, statistics, account);
+        columns = RunPhasesAndRecord(policy, walk, sigma, S, NSol, resolve, certificate);
+    } catch (const BudgetSpent&) {
+        columns.reset();
+    }
+    statistics.resolveExchangeSteps += resolve.TotalExchangeSteps();
+    return columns;
+}
+
+} // namespace pivora

@@ -1,0 +1,39 @@
+// The exact method: the last resort when even the stable method's outcome
+// fails its check. The phases run in exact rational arithmetic (GMP) on an
+// ExactTableau kept beside the Extended one, so no rounding can give a wrong
+// basis: equality slacks leave through the lowest non-zero entry, phase 1 and
+// phase 2 follow the lowest-label rule (phase 1 keeping feasible rows
+// feasible). The walk over alternative optima makes its usual moves, also
+// exactly: the flush of Pivot could carry it off the feasible set on the
+// very problems that come here. Each solution is rounded to Extended. This
+// path allocates (GMP numbers live on the heap).
+#pragma once
+
+#include <limits>
+#include <optional>
+
+#include "solver/exchange/tableau.h"
+#include "solver/records.h"
+#include "solver/run_certificate.h"
+#include "solver/run_statistics.h"
+
+namespace pivora {
+
+// The work the exact method may do, in products of single limbs (see
+// ExactTableau::ExchangeCost): about 20 ms on a machine of today. Its
+// numbers grow with every exchange, without a bound that would keep a
+// Solve instant, so it gives up beyond this.
+inline constexpr double ExactBudget = 4e6;
+// No budget at all: the method runs until it has the outcome.
+inline constexpr double Unbudgeted = std::numeric_limits<double>::infinity();
+
+// Solves P on t, starting by moving toward `start` (the basis the stable
+// method ended on), then by the phases. Records the outcome in S, NSol and
+// the certificate and returns the number of columns of S written; nothing,
+// when the budget ran out first. Its exchange steps are counted in
+// statistics.resolveExchangeSteps.
+std::optional<int> SolveExactly(const TProblem& P, int m, int n, const BasisLabels& start, TSolutions& S, int& NSol,
+                                Tableau& t, RunCertificate& certificate, RunStatistics& statistics,
+                                double budget = ExactBudget);
+
+} // namespace pivora

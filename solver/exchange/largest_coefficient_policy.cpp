@@ -1,0 +1,101 @@
+#include "solver/exchange/largest_coefficient_policy.h"
+
+#include "solver/exchange/lowest_label_rule.h"
+#include "solver/exchange/pivot.h"
+#include "solver/exchange/selection_rules.h"
+
+namespace pivora {
+namespace {
+
+// The eligible column with the largest positive entry in row r; on ties the
+// lowest column.
+int LargestRaisingColumn(const Tableau& t, int r)
+{
+    Extended largest = 0;
+    int s = -1;
+    for (int j = 0; j < t.n; ++j) {
+        if (t.IsEligible(j) && t.T[r][j] > largest) {
+            largest = t.T[r][j];
+            s = j;
+        }
+    }
+    return s;
+}
+
+} // namespace
+
+LargestCoefficientPolicy::LargestCoefficientPolicy(Tableau& t, RunStatistics& statistics, int backstopSteps)
+    : ExtendedPivotingPolicy(t), statistics_(statistics), rulesGuard_(backstopSteps),
+      feasibilityKeepingGuard_(FeasibilityKeepingBackstopSteps)
+{
+}
+
+void LargestCoefficientPolicy::StartPhase(RunPhase phase)
+{
+    phase_ = phase;
+    stage_ = Stage::LargestCoefficient;
+    rulesGuard_.StartPhase(t);
+}
+
+void LargestCoefficientPolicy::FollowGuard()
+{
+    if (stage_ == Stage::LargestCoefficient && rulesGuard_.Fired()) {
+        statistics_.guardFired[phase_] = true;
+        stage_ = phase_ == Phase1 ? Stage::FeasibilityKeeping : Stage::LowestLabel;
+        feasibilityKeepingGuard_.StartPhase(t);
+    } else if (stage_ == Stage::FeasibilityKeeping && feasibilityKeepingGuard_.Fired()) {
+        stage_ = Stage::LowestLabel;
+    }
+}
+
+int LargestCoefficientPolicy::EqualityColumn(int r)
+{
+    return LowestNonZeroColumn(t, r);
+}
+
+int LargestCoefficientPolicy::RaisingColumn(int r)
+{
+    FollowGuard();
+    switch (stage_) {
+    case Stage::LargestCoefficient:
+        return LowestRaisingColumn(t, r);
+    case Stage::FeasibilityKeeping:
+        return LargestRaisingColumn(t, r);
+    case Stage::LowestLabel:
+        break;
+    }
+    return LowestLabelPositiveColumn(*this, r);
+}
+
+// The rule pivots on the raised row itself, with no ratio test; other rows
+// may turn infeasible and are taken up by later passes.
+int LargestCoefficientPolicy::RaisingRow(int r, int s)
+{
+    return stage_ == Stage::LargestCoefficient ? r : FeasibilityKeepingRow(*this, r, s);
+}
+
+int LargestCoefficientPolicy::EnteringColumn()
+{
+    FollowGuard();
+    return stage_ == Stage::LargestCoefficient ? LargestObjectiveColumn(t) : LowestLabelPositiveColumn(*this, t.m);
+}
+
+int LargestCoefficientPolicy::LeavingRow(int s)
+{
+    return stage_ == Stage::LargestCoefficient ? RatioTestRow(t, s) : LowestLabelRatioRow(*this, s);
+}
+
+void LargestCoefficientPolicy::Exchange(int r, int s)
+{
+    Pivot(t, r, s);
+    if (phase_ == EqualityPhase) {
+        return;
+    }
+    if (stage_ == Stage::LargestCoefficient) {
+        rulesGuard_.AfterStep(t);
+    } else if (stage_ == Stage::FeasibilityKeeping) {
+        feasibilityKeepingGuard_.AfterStep(t);
+    }
+}
+
+} // namespace pivora

@@ -1,0 +1,50 @@
+// The largest-coefficient rule, as the run follows it to the last bit:
+// equality slacks leave through the lowest non-zero entry, phase 1 pivots on
+// the lowest infeasible row itself through its lowest positive entry, phase 2
+// enters the largest objective entry and leaves by the ratio test; every
+// exchange is Pivot, with its flush. Nothing in the rule stops it from
+// returning to an earlier basis, so a cycling guard watches each phase.
+// Once it fires, phase 1 goes on with the largest entry of the lowest
+// infeasible row and a ratio test that keeps feasible rows feasible, watched
+// again, and phase 2 with the lowest-label rule; the lowest-label rule is the
+// backstop of phase 1 too. It cannot cycle, so every phase ends.
+#pragma once
+
+#include "solver/exchange/cycling_guard.h"
+#include "solver/exchange/pivoting_policy.h"
+
+namespace pivora {
+
+// The steps that the second stage of phase 1 may take before the
+// lowest-label rule takes over. A cycle is found by the guard within a few
+// of its rounds; this bounds a stage that wanders without repeating.
+inline constexpr int FeasibilityKeepingBackstopSteps = 20000;
+
+class LargestCoefficientPolicy final : public ExtendedPivotingPolicy {
+public:
+    LargestCoefficientPolicy(Tableau& t, RunStatistics& statistics, int backstopSteps);
+
+    void StartPhase(RunPhase phase) override;
+    int EqualityColumn(int r) override;
+    int RaisingColumn(int r) override;
+    int RaisingRow(int r, int s) override;
+    int EnteringColumn() override;
+    int LeavingRow(int s) override;
+    void Exchange(int r, int s) override;
+    DeadEnd NoColumnRaises(int) override { return DeadEnd::Proof; }
+    DeadEnd NoRowLimits(int) override { return DeadEnd::Proof; }
+
+private:
+    enum class Stage { LargestCoefficient, FeasibilityKeeping, LowestLabel };
+
+    // Moves to the next stage when the guard has fired.
+    void FollowGuard();
+
+    RunStatistics& statistics_;
+    CyclingGuard rulesGuard_;
+    CyclingGuard feasibilityKeepingGuard_;
+    RunPhase phase_ = EqualityPhase;
+    Stage stage_ = Stage::LargestCoefficient;
+};
+
+} // namespace pivora

@@ -1,0 +1,341 @@
+#include "solver/exchange/proven_policy.h"
+
+#include <cmath>
+#include <iterator>
+#include <utility>
+
+#include "solver/exchange/lowest_label_rule.h"
+#include "solver/fp_faults.h"
+#include "solver/proof/outcome_proof.h"
+
+namespace pivora {
+namespace {
+
+// The proven sign; 0 where the proof left it open, so that no choice rests
+// on it.
+signed char SignOf(const ProvenValue& v)
+{
+    switch (v.sign) {
+    case ProvenSign::Negative:
+        return -1;
+    case ProvenSign::Positive:
+        return 1;
+    case ProvenSign::Zero:
+    case ProvenSign::Unknown:
+        break;
+    }
+    return 0;
+}
+
+} // namespace
+
+ProvenPolicy::ProvenPolicy(const TProblem& P, Tableau& t, const RunCertificate& certificate,
+                           std::unique_ptr<BasisProof> proof, int maxProofs)
+    : PivotingPolicy(t), P_(P), certificate_(certificate), proof_(std::move(proof)),
+      next_(std::make_unique<BasisProof>()), proofsLeft_(maxProofs)
+{
+    Visit();
+    LoadBasis();
+}
+
+// The largest entry takes fewer steps than the lowest label (on wide-range
+// problems whose phase 1 ends infeasible, 3 instead of 7 of 60 at 20 x 20
+// went on to the exact method) but may come back to a basis; the
+// lowest-label rule then goes on from there and, on proven signs, never
+// comes back to one. A sign the proof leaves open, counted as 0, can still
+// make it alternate between two bases (measured on a 25 x 25 problem whose
+// coefficients span 1e-160..1e160): that ends the steps.
+void ProvenPolicy::Visit()
+{
+    if (SeenBefore()) {
+        if (lowestLabel_) {
+            throw ProvenStepsEnded{};
+        }
+        lowestLabel_ = true;
+        visitedCount_ = 0;
+    }
+    Remember();
+}
+
+bool ProvenPolicy::SeenBefore() const
+{
+    const BasisSet basis = CurrentBasis();
+    for (int k = 0; k < visitedCount_; ++k) {
+        if (visited_[k] == basis) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ProvenPolicy::Remember()
+{
+    if (visitedCount_ < static_cast<int>(std::size(visited_))) {
+        visited_[visitedCount_++] = CurrentBasis();
+    }
+}
+
+ProvenPolicy::BasisSet ProvenPolicy::CurrentBasis() const
+{
+    BasisSet basis;
+    for (int i = 0; i < t.m; ++i) {
+        const int label = static_cast<int>(t.RowLabel(i));
+        // x_j, the slack of row k, or the slack of this row's own equality.
+        basis.set(label > 0 ? label - 1 : label < 0 ? MaxVariables - label - 1 : MaxVariables + MaxConstraints + i);
+    }
+    return basis;
+}
+
+void ProvenPolicy::Keep(int i, int j, const ProvenValue& v) const
+{
+    t.T[i][j] = v.value;
+    sign_[i][j] = SignOf(v);
+}
+
+void ProvenPolicy::LoadBasis()
+{
+    for (int i = 0; i < t.m; ++i) {
+        rowLoaded_[i] = false;
+    }
+    for (int j = 0; j < t.n; ++j) {
+        columnLoaded_[j] = false;
+    }
+    objectiveLoaded_ = false;
+    for (int i = 0; i < t.m; ++i) {
+        Keep(i, t.n, proof_->Constant(i));
+    }
+}
+
+void ProvenPolicy::LoadObjectiveRow() const
+{
+    if (objectiveLoaded_) {
+        return;
+    }
+    objectiveLoaded_ = true;
+    for (int j = 0; j < t.n; ++j) {
+        Keep(t.m, j, proof_->ObjectiveEntry(j));
+    }
+    Keep(t.m, t.n, proof_->ObjectiveValue());
+}
+
+void ProvenPolicy::LoadRow(int i) const
+{
+    if (rowLoaded_[i]) {
+        return;
+    }
+    rowLoaded_[i] = true;
+    ProvenValue row[MaxVariables];
+    proof_->Row(i, row);
+    for (int j = 0; j < t.n; ++j) {
+        Keep(i, j, row[j]);
+    }
+}
+
+void ProvenPolicy::LoadColumn(int j) const
+{
+    if (columnLoaded_[j]) {
+        return;
+    }
+    columnLoaded_[j] = true;
+    ProvenValue column[MaxConstraints];
+    proof_->Column(j, column);
+    for (int i = 0; i < t.m; ++i) {
+        Keep(i, j, column[i]);
+    }
+}
+
+// Every choice loads the row or column it reads first; an entry of neither
+// the constants nor the objective row is loaded with its column otherwise,
+// the objective row when it is first read.
+int ProvenPolicy::Sign(int i, int j) const
+{
+    if (i == t.m) {
+        LoadObjectiveRow();
+    } else if (j < t.n && !rowLoaded_[i]) {
+        LoadColumn(j);
+    }
+    return sign_[i][j];
+}
+
+// The best values' quotients; one beyond the Extended range counts as
+// infinite and leaves no status flag behind.
+int ProvenPolicy::CompareRatios(int a, int b, int s) const
+{
+    const RunFlagsScope quiet;
+    const Extended ratioA = std::fabs(t.T[a][t.n] / t.T[a][s]);
+    const Extended ratioB = std::fabs(t.T[b][t.n] / t.T[b][s]);
+    return ratioA < ratioB ? -1 : ratioA > ratioB ? 1 : 0;
+}
+
+bool ProvenPolicy::ProveExchange(int r, int s)
+{
+    if (proofsLeft_ == 0) {
+        throw ProvenStepsEnded{};
+    }
+    --proofsLeft_;
+    // An equality's slack leaving row r will sit in column s.
+    int equalityOfColumn[MaxVariables];
+    for (int j = 0; j < t.n; ++j) {
+        equalityOfColumn[j] = certificate_.equalityOfColumn[j];
+    }
+    if (t.RowLabel(r) == 0) {
+        equalityOfColumn[s] = r + 1;
+    }
+    std::swap(t.RowLabel(r), t.ColumnLabel(s));
+    BasisLabels basis;
+    CopyBasis(t, basis);
+    std::swap(t.RowLabel(r), t.ColumnLabel(s));
+    return next_->Prove(P_, t.m, t.n, basis, equalityOfColumn);
+}
+
+int ProvenPolicy::RowMadeInfeasible(int r, int s) const
+{
+    const RunFlagsScope quiet;
+    int worst = -1;
+    Extended furthest = 0;
+    for (int i = 0; i < t.m; ++i) {
+        const ProvenSign was = proof_->Constant(i).sign;
+        const bool keptFeasible = was == ProvenSign::Zero || was == ProvenSign::Positive;
+        if (i == r || !keptFeasible || sign_[i][s] >= 0 || next_->Constant(i).sign != ProvenSign::Negative) {
+            continue;
+        }
+        const Extended below = next_->Constant(i).value / std::fabs(t.T[i][s]);
+        if (worst < 0 || below < furthest) {
+            worst = i;
+            furthest = below;
+        }
+    }
+    return worst;
+}
+
+// The ratio test compares quotients of rounded values: two rows whose true
+// ratios agree to more than 64 bits may be taken in the wrong order, and the
+// row left behind goes below 0. The proof of the next basis shows it; that
+// row's ratio is truly smaller, so the retries end.
+bool ProvenPolicy::CanProveExchange(int r, int s)
+{
+    LoadColumn(s);
+    for (;;) {
+        if (!ProveExchange(r, s)) {
+            return false;
+        }
+        const int instead = keepFeasible_ ? RowMadeInfeasible(r, s) : -1;
+        if (instead < 0) {
+            break;
+        }
+        r = instead;
+    }
+    pendingRow_ = r;
+    pendingColumn_ = s;
+    return true;
+}
+
+template <class RowFor>
+int ProvenPolicy::FirstProvable(const int* candidates, int count, RowFor rowFor)
+{
+    for (int k = 0; k < count; ++k) {
+        const int s = candidates[k];
+        LoadColumn(s);
+        const int r = rowFor(s);
+        if (r < 0 || CanProveExchange(r, s)) {
+            return s;
+        }
+    }
+    if (count > 0) {
+        throw ProvenStepsEnded{};
+    }
+    return -1;
+}
+
+namespace {
+
+// Adds column j to the `count` candidates kept in order by `before`.
+template <class Before>
+void Insert(int j, int* columns, int& count, Before before)
+{
+    int k = count++;
+    for (; k > 0 && before(j, columns[k - 1]); --k) {
+        columns[k] = columns[k - 1];
+    }
+    columns[k] = j;
+}
+
+// The eligible columns whose entry in `row` has sign `sign`, the lowest
+// label first, or the largest entry.
+int ColumnsWithSign(const SignedTableau& view, int row, int sign, bool byLabel, int* columns)
+{
+    const Tableau& t = view.t;
+    const auto before = [&t, row, byLabel](int a, int b) {
+        return byLabel ? t.ColumnLabel(a) < t.ColumnLabel(b) : std::fabs(t.T[row][a]) > std::fabs(t.T[row][b]);
+    };
+    int count = 0;
+    for (int j = 0; j < t.n; ++j) {
+        if (t.IsEligible(j) && view.Sign(row, j) == sign) {
+            Insert(j, columns, count, before);
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+// The eligible columns with a non-zero entry in row r, largest first.
+int ProvenPolicy::EqualityColumn(int r)
+{
+    LoadRow(r);
+    int columns[MaxVariables];
+    int count = 0;
+    for (int j = 0; j < t.n; ++j) {
+        if (t.IsEligible(j) && Sign(r, j) != 0) {
+            Insert(j, columns, count, [&](int a, int b) { return std::fabs(t.T[r][a]) > std::fabs(t.T[r][b]); });
+        }
+    }
+    return FirstProvable(columns, count, [r](int) { return r; });
+}
+
+int ProvenPolicy::RaisingColumn(int r)
+{
+    LoadRow(r);
+    int columns[MaxVariables];
+    const int count = ColumnsWithSign(*this, r, 1, lowestLabel_, columns);
+    return FirstProvable(columns, count, [&](int s) { return FeasibilityKeepingRow(*this, r, s); });
+}
+
+int ProvenPolicy::RaisingRow(int r, int s)
+{
+    LoadColumn(s);
+    return s == pendingColumn_ ? pendingRow_ : FeasibilityKeepingRow(*this, r, s);
+}
+
+int ProvenPolicy::EnteringColumn()
+{
+    int columns[MaxVariables];
+    const int count = ColumnsWithSign(*this, t.m, 1, true, columns);
+    return FirstProvable(columns, count, [&](int s) { return LowestLabelRatioRow(*this, s); });
+}
+
+int ProvenPolicy::LeavingRow(int s)
+{
+    LoadColumn(s);
+    return s == pendingColumn_ ? pendingRow_ : LowestLabelRatioRow(*this, s);
+}
+
+// Adopts the proof made when the exchange was chosen; an exchange chosen
+// otherwise is proven now, at the row that proof shows.
+void ProvenPolicy::Exchange(int r, int s)
+{
+    if (r != pendingRow_ || s != pendingColumn_) {
+        if (!CanProveExchange(r, s)) {
+            throw ProvenStepsEnded{};
+        }
+        r = pendingRow_;
+    }
+    std::swap(t.RowLabel(r), t.ColumnLabel(s));
+    std::swap(proof_, next_);
+    pendingRow_ = -1;
+    pendingColumn_ = -1;
+    Visit();
+    LoadBasis();
+}
+
+} // namespace pivora

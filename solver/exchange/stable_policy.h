@@ -1,0 +1,47 @@
+// The stable method: the fallback when the outcome of the largest-coefficient
+// rule fails its check. The problem is solved again from the start:
+// - equality phase: each equality's slack leaves through the eligible entry
+//   of largest magnitude in its row (partial pivoting), never through a
+//   small one that may be residue;
+// - phase 1: the lowest infeasible row is raised by the lowest-label rule
+//   with a ratio test that keeps every feasible row feasible, so entries do
+//   not grow without bound as they do when pivoting on the row itself;
+// - phase 2: the lowest-label rule, every ratio counting however large.
+// Every exchange is StablePivot. The lowest-label rule cannot return to a
+// basis, so each phase ends. A row or column that no exchange can help but
+// that proves nothing against P holds residue of a 0, which is set to 0;
+// after a bounded number of such resets the method gives up, with an outcome
+// that carries no proof and so fails its check.
+#pragma once
+
+#include "solver/exchange/pivoting_policy.h"
+#include "solver/records.h"
+#include "solver/run_certificate.h"
+
+namespace pivora {
+
+class StablePolicy final : public ExtendedPivotingPolicy {
+public:
+    StablePolicy(const TProblem& P, Tableau& t, const RunCertificate& certificate);
+
+    void StartPhase(RunPhase) override {}
+    int EqualityColumn(int r) override;
+    int RaisingColumn(int r) override;
+    int RaisingRow(int r, int s) override;
+    int EnteringColumn() override;
+    int LeavingRow(int s) override;
+    void Exchange(int r, int s) override;
+    DeadEnd NoColumnRaises(int r) override;
+    DeadEnd NoRowLimits(int s) override;
+
+private:
+    // Clears the residue that a dead end proved to be; GiveUp when the
+    // resets are spent.
+    DeadEnd Reset(Extended& residue);
+
+    const TProblem& P_;
+    const RunCertificate& certificate_;
+    int resetsLeft_;
+};
+
+} // namespace pivora

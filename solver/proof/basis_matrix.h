@@ -1,0 +1,72 @@
+// A linear program as the equations M z = b over z = (x1..xn, y1..ym), and
+// the matrix K of one basis of it, scaled by powers of two for the floating
+// point part of the proof.
+#pragma once
+
+#include "solver/proof/verified_inverse.h"
+#include "solver/records.h"
+#include "solver/run_certificate.h"
+
+namespace pivora {
+
+// Variables are numbered 0..n-1 for x1..xn and n..n+m-1 for y1..ym. Row i of
+// M is constraint i+1: a_i.x + d_i y_i = b_i with d_i = -1 for ">=" and +1
+// otherwise, so y_i is the slack the tableau keeps (b - a.x, or a.x - b).
+// The objective in maximising form prices xj at sigma*cj and slacks at 0.
+class ProblemEquations {
+public:
+    ProblemEquations(const TProblem& P, int m, int n);
+
+    int m() const { return m_; }
+    int n() const { return n_; }
+    Extended Entry(int i, int variable) const; // M[i][variable]
+    Extended Rhs(int i) const { return P_[i][n_]; }
+    Extended Price(int variable) const;
+    Extended PriceConstant() const { return sigma_ * P_[m_][n_]; }
+    int Side(int i) const { return P_[i][n_ + 1] > 0 ? -1 : 1; }
+    bool IsEquality(int i) const { return P_[i][n_ + 1] == 0; }
+    bool IsEqualitySlack(int variable) const { return variable >= n_ && IsEquality(variable - n_); }
+    // The variable a tableau label names; a 0 names the slack of `equality`
+    // (1..m).
+    int VariableOf(int label, int equality) const;
+
+private:
+    const TProblem& P_;
+    int m_;
+    int n_;
+    Extended sigma_;
+};
+
+// K[i][j] = M[i][basic[j]]: the columns of the basic variables in the order
+// of the tableau rows. scaled = 2^rowShift K 2^columnShift, scaled on the
+// matching of largest product (matching_scaling.h): its entries in [1, 2),
+// every other entry below 2.
+struct ScaledBasis {
+    int m = 0;
+    int basic[MaxConstraints];
+    int nonbasic[MaxVariables];
+    ProofMatrix K;
+    long rowShift[MaxConstraints];
+    long columnShift[MaxConstraints];
+    ProofMatrix scaled;
+    // The matching: column j of K pairs with row rowOfColumn[j], row i with
+    // column columnOfRow[i]; no entry of it is 0.
+    int rowOfColumn[MaxConstraints];
+    int columnOfRow[MaxConstraints];
+    // No entry of `scaled` lost a bit below the range of Extended.
+    bool scaledExactly = true;
+
+    // False when every permutation meets a zero of K (K is then singular).
+    bool Build(const ProblemEquations& M, const BasisLabels& basis, const int* equalityOfColumn);
+    // Entry (i, j) of the scaled K, or of its transpose, is
+    // Entry(..) * 2^Shift(..), exactly.
+    Extended Entry(int i, int j, bool transposed) const { return transposed ? K[j][i] : K[i][j]; }
+    long Shift(int i, int j, bool transposed) const
+    {
+        return transposed ? rowShift[j] + columnShift[i] : rowShift[i] + columnShift[j];
+    }
+    // The column that row i of K (or of K^T) pairs with in the matching.
+    int MatchedColumn(int i, bool transposed) const { return transposed ? rowOfColumn[i] : columnOfRow[i]; }
+};
+
+} // namespace pivora
