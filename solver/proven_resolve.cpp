@@ -11,7 +11,7 @@
 #include "solver/exchange/set_up.h"
 #include "solver/exchange/stable_policy.h"
 #include "solver/exchange/walk.h"
-#include "solver/fp_faults.h"
+#include "solver/floating_point.h"
 #include "solver/proof/basis_proof.h"
 #include "solver/proof/outcome_proof.h"
 #include "solver/proof/power_of_two_scaling.h"
@@ -73,7 +73,7 @@ public:
     // the Extended range never counts, and leaves no status flag behind.
     int LeavingRow(int c) const override
     {
-        RunFlagsScope quiet;
+        FlagsScope quiet;
         ProvenValue column[MaxConstraints];
         current_->Column(c, column);
         Extended smallest = NoLimitingRow;

@@ -6,7 +6,7 @@
 #include "solver/exchange/set_up.h"
 #include "solver/exchange/tableau.h"
 #include "solver/exchange/walk.h"
-#include "solver/fp_faults.h"
+#include "solver/floating_point.h"
 #include "solver/proof/outcome_proof.h"
 #include "solver/proven_resolve.h"
 #include "solver/run_certificate.h"
@@ -89,7 +89,7 @@ void ResolveAndReplace(const TProblem& P, int m, int n, TSolutions& S, int& NSol
 void SolveAndCheck(const TProblem& P, int m, int n, TSolutions& S, int& NSol, RunStatistics& statistics,
                    int backstopSteps, RunCertificate& certificate, CheckMode mode)
 {
-    RunFlagsScope flags;
+    FlagsScope flags;
     Tableau t;
     statistics = RunStatistics{};
     // The rule records into a table of its own, handed to S only once its

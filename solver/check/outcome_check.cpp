@@ -1,7 +1,8 @@
 #include "solver/check/outcome_check.h"
 
-#include <cfenv>
 #include <cmath>
+
+#include "solver/floating_point.h"
 
 namespace pivora {
 namespace {
@@ -330,41 +331,29 @@ bool Holds(const TProblem& P, const TSolutions& S, int NSol, const Tableau& t, c
 
 bool RowProvesInfeasibility(const TProblem& P, const Tableau& t, const RunCertificate& certificate, int r)
 {
-    std::fexcept_t flags;
-    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
-    const bool holds = InfeasibilityHolds(P, t, certificate, r, {CheckTolerance});
-    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
-    return holds;
+    const FlagsScope quiet;
+    return InfeasibilityHolds(P, t, certificate, r, {CheckTolerance});
 }
 
 bool ColumnProvesUnboundedness(const TProblem& P, const Tableau& t, int s)
 {
-    std::fexcept_t flags;
-    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
-    const bool holds = UnboundednessHolds(P, t, s, {CheckTolerance});
-    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
-    return holds;
+    const FlagsScope quiet;
+    return UnboundednessHolds(P, t, s, {CheckTolerance});
 }
 
 bool SolutionsMeetProblem(const TProblem& P, const TSolutions& S, int NSol, const Tableau& t,
                           const RunCertificate& certificate, Extended tolerance)
 {
-    std::fexcept_t flags;
-    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
-    const bool holds = SolutionsHold(P, S, NSol, t.m, t.n, certificate, {tolerance, true});
-    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
-    return holds;
+    const FlagsScope quiet;
+    return SolutionsHold(P, S, NSol, t.m, t.n, certificate, {tolerance, true});
 }
 
 bool OutcomeHolds(const TProblem& P, const TSolutions& S, int NSol, const Tableau& t, const RunCertificate& certificate)
 {
     // The check's own arithmetic may overflow on extreme problems; that makes
     // it fail (NaN and infinity compare false) but is no fault of the run.
-    std::fexcept_t flags;
-    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
-    const bool holds = Holds(P, S, NSol, t, certificate, {KeepTolerance});
-    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
-    return holds;
+    const FlagsScope quiet;
+    return Holds(P, S, NSol, t, certificate, {KeepTolerance});
 }
 
 } // namespace pivora

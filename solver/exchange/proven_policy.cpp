@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "solver/exchange/lowest_label_rule.h"
-#include "solver/fp_faults.h"
+#include "solver/floating_point.h"
 #include "solver/proof/outcome_proof.h"
 
 namespace pivora {
@@ -161,7 +161,7 @@ int ProvenPolicy::Sign(int i, int j) const
 // infinite and leaves no status flag behind.
 int ProvenPolicy::CompareRatios(int a, int b, int s) const
 {
-    const RunFlagsScope quiet;
+    const FlagsScope quiet;
     const Extended ratioA = std::fabs(t.T[a][t.n] / t.T[a][s]);
     const Extended ratioB = std::fabs(t.T[b][t.n] / t.T[b][s]);
     return ratioA < ratioB ? -1 : ratioA > ratioB ? 1 : 0;
@@ -190,7 +190,7 @@ bool ProvenPolicy::ProveExchange(int r, int s)
 
 int ProvenPolicy::RowMadeInfeasible(int r, int s) const
 {
-    const RunFlagsScope quiet;
+    const FlagsScope quiet;
     int worst = -1;
     Extended furthest = 0;
     for (int i = 0; i < t.m; ++i) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "solver/fp_faults.h"
+#include "solver/floating_point.h"
 
 namespace pivora {
 

@@ -5,7 +5,7 @@
 #include "solver/exchange/pivot.h"
 #include "solver/exchange/save_solution.h"
 #include "solver/exchange/selection_rules.h"
-#include "solver/fp_faults.h"
+#include "solver/floating_point.h"
 
 namespace pivora {
 namespace {

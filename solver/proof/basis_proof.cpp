@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "solver/exchange/exact_tableau.h"
+#include "solver/floating_point.h"
 #include "solver/proof/basis_matrix.h"
 #include "solver/proof/certificate_checks.h"
 #include "solver/proof/dyadic.h"
 #include "solver/proof/exact_inverse.h"
 #include "solver/proof/refined_solve.h"
-#include "solver/rounding_scope.h"
 
 namespace pivora {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "solver/exchange/save_solution.h"
-#include "solver/fp_faults.h"
+#include "solver/floating_point.h"
 
 namespace pivora {
 namespace {
@@ -212,7 +212,7 @@ void RewriteFromBases(const TProblem& P, int m, int n, const RunCertificate& cer
     if (NSol < 1) {
         return;
     }
-    RunFlagsScope quiet;
+    FlagsScope quiet;
     const int sigma = SigmaOf(P, m, n);
     BasisProof proof;
     for (int k = 1; k <= NSol; ++k) {
@@ -244,7 +244,7 @@ bool BasesProveOutcome(const TProblem& P, int m, int n, const TSolutions& S, int
 {
     // Comparing values may overflow on extreme problems; that fails the
     // comparison but is no fault of the run.
-    RunFlagsScope quiet;
+    FlagsScope quiet;
     if (NSol >= 1) {
         return ProvesOptimum(P, m, n, S, NSol, certificate);
     }

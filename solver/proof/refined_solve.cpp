@@ -4,8 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "solver/floating_point.h"
 #include "solver/proof/structural_zeros.h"
-#include "solver/rounding_scope.h"
 
 namespace pivora {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "solver/rounding_scope.h"
+#include "solver/floating_point.h"
 
 namespace pivora {
 namespace {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "solver/fp_faults.h"
+#include "solver/floating_point.h"
 #include "tests/solver/solver_fixtures.h"
 
 namespace pivora::testing {
