@@ -28,12 +28,12 @@ struct Ending {
 
 // Proves the basis of t and the outcome that the phases claim for it. False
 // from `proven` when the basis matrix itself could not be proven.
-BasisVerdict ProveEnding(const TProblem& P, const Tableau& t, const RunCertificate& certificate, Ending ending,
+BasisVerdict ProveEnding(const Problem& P, const Tableau& t, const RunCertificate& certificate, Ending ending,
                          BasisProof& proof, bool& proven)
 {
     BasisLabels basis;
     CopyBasis(t, basis);
-    proven = proof.Prove(P, t.m, t.n, basis, certificate.equalityOfColumn);
+    proven = proof.Prove(P, basis, certificate.equalityOfColumn);
     if (!proven) {
         return BasisVerdict::Undecided;
     }
@@ -54,7 +54,7 @@ BasisVerdict ProveEnding(const TProblem& P, const Tableau& t, const RunCertifica
 // labels and the proven values of the current basis.
 class ProvenWalk final : public OptimaWalk {
 public:
-    ProvenWalk(const TProblem& P, Tableau& t, const RunCertificate& certificate, std::unique_ptr<BasisProof> proof)
+    ProvenWalk(const Problem& P, Tableau& t, const RunCertificate& certificate, std::unique_ptr<BasisProof> proof)
         : P_(P), t_(t), certificate_(certificate), current_(std::move(proof)), next_(std::make_unique<BasisProof>())
     {
     }
@@ -95,7 +95,7 @@ public:
         SwapLabels(r, c);
         BasisLabels basis;
         CopyBasis(t_, basis);
-        if (!next_->Prove(P_, t_.m, t_.n, basis, certificate_.equalityOfColumn) ||
+        if (!next_->Prove(P_, basis, certificate_.equalityOfColumn) ||
             FeasibilityOf(*next_, P_, t_) != BasisVerdict::Proven) {
             SwapLabels(r, c);
             return false;
@@ -108,7 +108,7 @@ public:
 private:
     void SwapLabels(int r, int c) { std::swap(t_.RowLabel(r), t_.ColumnLabel(c)); }
 
-    const TProblem& P_;
+    Problem P_;
     Tableau& t_;
     const RunCertificate& certificate_;
     std::unique_ptr<BasisProof> current_;
@@ -116,13 +116,13 @@ private:
 };
 
 // The stable method on the scaled problem: the proposal.
-Ending Propose(const TProblem& P, int m, int n, Tableau& t, RunCertificate& certificate, RunStatistics& resolve)
+Ending Propose(const Problem& P, Tableau& t, RunCertificate& certificate, RunStatistics& resolve)
 {
-    auto scaled = std::make_unique<TProblem>();
-    ScaleByPowersOfTwo(P, m, n, *scaled);
-    SetUp(t, *scaled, m, n);
-    ClearEqualityColumns(certificate, n);
-    StablePolicy proposer(*scaled, t, certificate);
+    auto matrix = std::make_unique<TProblem>();
+    const Problem scaled = ScaledByPowersOfTwo(P, *matrix);
+    SetUp(t, scaled);
+    ClearEqualityColumns(certificate, P.n());
+    StablePolicy proposer(scaled, t, certificate);
     Ending ending{0, false};
     ending.optimal = RunPhases(proposer, ending.NSol, resolve, certificate);
     return ending;
@@ -130,7 +130,7 @@ Ending Propose(const TProblem& P, int m, int n, Tableau& t, RunCertificate& cert
 
 // The stable phases once more, from the tableau of the last basis rebuilt
 // from its proof and approximate inverse.
-Ending Repair(const TProblem& P, const BasisProof& proof, Tableau& t, RunCertificate& certificate,
+Ending Repair(const Problem& P, const BasisProof& proof, Tableau& t, RunCertificate& certificate,
               RunStatistics& resolve)
 {
     LoadRepairTableau(proof, t);
@@ -160,10 +160,12 @@ struct ProvenStart {
 // The proven method from `start`; or, when no basis was proven, from the
 // basis of the set-up, which always can be. False when its steps ended
 // before the phases did.
-bool RunProvenSteps(const TProblem& P, int m, int n, const ProvenStart& start, Tableau& t, RunCertificate& certificate,
-                    Ending& ending, RunStatistics& resolve)
+bool RunProvenSteps(const Problem& P, const ProvenStart& start, Tableau& t, RunCertificate& certificate, Ending& ending,
+                    RunStatistics& resolve)
 {
-    SetUp(t, P, m, n);
+    const int m = P.m();
+    const int n = P.n();
+    SetUp(t, P);
     ClearEqualityColumns(certificate, n);
     if (start.known) {
         SetLabels(t, m, n, start.basis);
@@ -174,7 +176,7 @@ bool RunProvenSteps(const TProblem& P, int m, int n, const ProvenStart& start, T
     BasisLabels basis;
     CopyBasis(t, basis);
     auto proof = std::make_unique<BasisProof>();
-    if (!proof->Prove(P, m, n, basis, certificate.equalityOfColumn)) {
+    if (!proof->Prove(P, basis, certificate.equalityOfColumn)) {
         return false;
     }
     ProvenPolicy policy(P, t, certificate, std::move(proof), MaxProvenProofs(m, n));
@@ -189,7 +191,7 @@ bool RunProvenSteps(const TProblem& P, int m, int n, const ProvenStart& start, T
 // A proven ending: nothing more for no solution or unbounded; at an optimum
 // the solutions along the walk on proven signs. Returns the number of
 // columns of S written.
-int RecordProvenOutcome(const TProblem& P, Tableau& t, RunCertificate& certificate, Ending ending,
+int RecordProvenOutcome(const Problem& P, Tableau& t, RunCertificate& certificate, Ending ending,
                         std::unique_ptr<BasisProof> proof, TSolutions& S, int& NSol, RunStatistics& statistics)
 {
     if (!ending.optimal) {
@@ -197,16 +199,16 @@ int RecordProvenOutcome(const TProblem& P, Tableau& t, RunCertificate& certifica
     }
     LoadProvenValues(*proof, t);
     ProvenWalk walk(P, t, certificate, std::move(proof));
-    return RecordOptimaAlong(walk, t, P[t.m][t.n + 1] > 0 ? 1 : -1, S, NSol, statistics, certificate);
+    return RecordOptimaAlong(walk, t, P.Sigma(), S, NSol, statistics, certificate);
 }
 
 } // namespace
 
-int SolveProvenly(const TProblem& P, int m, int n, TSolutions& S, int& NSol, Tableau& t, RunCertificate& certificate,
+int SolveProvenly(const Problem& P, TSolutions& S, int& NSol, Tableau& t, RunCertificate& certificate,
                   RunStatistics& statistics)
 {
     RunStatistics resolve;
-    Ending ending = Propose(P, m, n, t, certificate, resolve);
+    Ending ending = Propose(P, t, certificate, resolve);
     auto proof = std::make_unique<BasisProof>();
     bool proven = false;
     BasisVerdict verdict = ProveEnding(P, t, certificate, ending, *proof, proven);
@@ -235,7 +237,7 @@ int SolveProvenly(const TProblem& P, int m, int n, TSolutions& S, int& NSol, Tab
     BasisLabels last;
     CopyBasis(t, last);
     resolve = RunStatistics();
-    if (RunProvenSteps(P, m, n, start, t, certificate, ending, resolve)) {
+    if (RunProvenSteps(P, start, t, certificate, ending, resolve)) {
         proof = std::make_unique<BasisProof>();
         verdict = ProveEnding(P, t, certificate, ending, *proof, proven);
     }
@@ -245,12 +247,12 @@ int SolveProvenly(const TProblem& P, int m, int n, TSolutions& S, int& NSol, Tab
         statistics.resolveProof = ResolveProof::ProvenSteps;
         return RecordProvenOutcome(P, t, certificate, ending, std::move(proof), S, NSol, statistics);
     }
-    if (const auto columns = SolveExactly(P, m, n, last, S, NSol, t, certificate, statistics)) {
+    if (const auto columns = SolveExactly(P, last, S, NSol, t, certificate, statistics)) {
         statistics.resolveProof = ResolveProof::Exact;
         return *columns;
     }
     statistics.resolveProof = ResolveProof::ExactBeyondBudget;
-    return *SolveExactly(P, m, n, last, S, NSol, t, certificate, statistics, Unbudgeted);
+    return *SolveExactly(P, last, S, NSol, t, certificate, statistics, Unbudgeted);
 }
 
 } // namespace pivora

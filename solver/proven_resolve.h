@@ -21,6 +21,7 @@
 #pragma once
 
 #include "solver/exchange/tableau.h"
+#include "solver/problem.h"
 #include "solver/records.h"
 #include "solver/run_certificate.h"
 #include "solver/run_statistics.h"
@@ -32,7 +33,7 @@ inline constexpr int MaxRepairRounds = 3;
 
 // Solves P again on t, recording the outcome in S, NSol and the certificate.
 // Returns the number of columns of S written.
-int SolveProvenly(const TProblem& P, int m, int n, TSolutions& S, int& NSol, Tableau& t, RunCertificate& certificate,
+int SolveProvenly(const Problem& P, TSolutions& S, int& NSol, Tableau& t, RunCertificate& certificate,
                   RunStatistics& statistics);
 
 } // namespace pivora

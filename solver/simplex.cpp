@@ -25,11 +25,12 @@ constexpr Extended GuardedTolerance = 1e-15L;
 // The largest-coefficient rule on tableau t; the certificate records how it
 // ended. Returns the number of columns of S written, a dropped repeat
 // included.
-int RunLargestCoefficientRule(const TProblem& P, int m, int n, TSolutions& S, int& NSol, RunStatistics& statistics,
-                              int backstopSteps, Tableau& t, RunCertificate& certificate)
+int RunLargestCoefficientRule(const Problem& P, TSolutions& S, int& NSol, RunStatistics& statistics, int backstopSteps,
+                              Tableau& t, RunCertificate& certificate)
 {
-    const int sigma = SetUp(t, P, m, n);
-    ClearEqualityColumns(certificate, n);
+    SetUp(t, P);
+    const int sigma = P.Sigma();
+    ClearEqualityColumns(certificate, P.n());
     certificate.solvedAgain = false;
     LargestCoefficientPolicy policy(t, statistics, backstopSteps);
     ExtendedWalk walk(t);
@@ -66,30 +67,32 @@ void CopyColumns(const TSolutions& from, TSolutions& to, int quantities, int col
 // solution or unbounded that the re-solve confirms stands, and S stays
 // untouched: the check could not confirm it from the rule's tableau, whose
 // rounding had blurred the proof but not changed the verdict.
-void ResolveAndReplace(const TProblem& P, int m, int n, TSolutions& S, int& NSol, RunStatistics& statistics, Tableau& t,
+void ResolveAndReplace(const Problem& P, TSolutions& S, int& NSol, RunStatistics& statistics, Tableau& t,
                        RunCertificate& certificate)
 {
+    const int quantities = P.n() + P.m() + 1;
     TSolutions fresh;
     int freshNSol = 0;
     RunCertificate freshCertificate;
     freshCertificate.solvedAgain = true;
-    const int columns = SolveProvenly(P, m, n, fresh, freshNSol, t, freshCertificate, statistics);
+    const int columns = SolveProvenly(P, fresh, freshNSol, t, freshCertificate, statistics);
     CopyBasis(t, freshCertificate.finalBasis);
     certificate = freshCertificate;
     if (NSol < 1 && NSol == freshNSol) {
         return;
     }
-    ThrowIfBeyondRange(fresh, n + m + 1, columns);
+    ThrowIfBeyondRange(fresh, quantities, columns);
     statistics.outcomeReplaced = true;
-    CopyColumns(fresh, S, n + m + 1, columns);
+    CopyColumns(fresh, S, quantities, columns);
     NSol = freshNSol;
 }
 
 // The largest-coefficient rule, then its outcome checked against P.
-void SolveAndCheck(const TProblem& P, int m, int n, TSolutions& S, int& NSol, RunStatistics& statistics,
-                   int backstopSteps, RunCertificate& certificate, CheckMode mode)
+void SolveAndCheck(const Problem& P, TSolutions& S, int& NSol, RunStatistics& statistics, int backstopSteps,
+                   RunCertificate& certificate, CheckMode mode)
 {
     FlagsScope flags;
+    const int quantities = P.n() + P.m() + 1;
     Tableau t;
     statistics = RunStatistics{};
     // The rule records into a table of its own, handed to S only once its
@@ -98,27 +101,27 @@ void SolveAndCheck(const TProblem& P, int m, int n, TSolutions& S, int& NSol, Ru
     TSolutions recorded;
     int columns = 0;
     try {
-        columns = RunLargestCoefficientRule(P, m, n, recorded, NSol, statistics, backstopSteps, t, certificate);
+        columns = RunLargestCoefficientRule(P, recorded, NSol, statistics, backstopSteps, t, certificate);
     } catch (const ArithmeticFault&) {
         // What the run had recorded when the fault struck stays, as it would
         // have with the fault trapped where it happened.
-        CopyColumns(recorded, S, n + m + 1, NSol > 0 ? NSol : 0);
+        CopyColumns(recorded, S, quantities, NSol > 0 ? NSol : 0);
         throw;
     }
     CopyBasis(t, certificate.finalBasis);
     statistics.rulesNSol = NSol;
     statistics.rulesOptimum = NSol > 0 ? recorded[0][0] : 0;
     if (mode == CheckMode::RulesOnly) {
-        CopyColumns(recorded, S, n + m + 1, columns);
+        CopyColumns(recorded, S, quantities, columns);
         return;
     }
     bool holds = OutcomeHolds(P, recorded, NSol, t, certificate);
     if (!holds) {
         statistics.checkFired = true;
-        holds = statistics.keptByBases = BasesProveOutcome(P, m, n, recorded, NSol, certificate);
+        holds = statistics.keptByBases = BasesProveOutcome(P, recorded, NSol, certificate);
     }
     if (!holds) {
-        ResolveAndReplace(P, m, n, S, NSol, statistics, t, certificate);
+        ResolveAndReplace(P, S, NSol, statistics, t, certificate);
         return;
     }
     // Once the guard has fired, the rule's steps are no longer the ones the
@@ -128,9 +131,9 @@ void SolveAndCheck(const TProblem& P, int m, int n, TSolutions& S, int& NSol, Ru
     const bool guarded = statistics.guardFired[Phase1] || statistics.guardFired[Phase2];
     if (guarded && !SolutionsMeetProblem(P, recorded, NSol, t, certificate, GuardedTolerance)) {
         statistics.rewrittenFromBases = true;
-        RewriteFromBases(P, m, n, certificate, recorded, NSol);
+        RewriteFromBases(P, certificate, recorded, NSol);
     }
-    CopyColumns(recorded, S, n + m + 1, columns);
+    CopyColumns(recorded, S, quantities, columns);
 }
 
 } // namespace
@@ -139,14 +142,14 @@ void RunSimplexWithStatistics(const TProblem& P, const int& m, const int& n, TSo
                               RunStatistics& statistics, int backstopSteps, CheckMode mode)
 {
     RunCertificate certificate;
-    SolveAndCheck(P, m, n, S, NSol, statistics, backstopSteps, certificate, mode);
+    SolveAndCheck(Problem(P, m, n), S, NSol, statistics, backstopSteps, certificate, mode);
 }
 
 void RunSimplexWithCertificate(const TProblem& P, const int& m, const int& n, TSolutions& S, int& NSol,
                                RunCertificate& certificate)
 {
     RunStatistics statistics;
-    SolveAndCheck(P, m, n, S, NSol, statistics, CyclingBackstopSteps, certificate, CheckMode::Checked);
+    SolveAndCheck(Problem(P, m, n), S, NSol, statistics, CyclingBackstopSteps, certificate, CheckMode::Checked);
 }
 
 void RunSimplex(const TProblem& P, const int& m, const int& n, TSolutions& S, int& NSol)

@@ -20,13 +20,6 @@ struct Measure {
     bool AtLeastZero(Extended value, Extended magnitude) const { return value >= -tolerance * magnitude; }
 };
 
-// The slack of constraint i (0-based) is side * (b_i - a_i.x): side -1 for
-// ">=", +1 for "<=" and "=".
-Extended SideOf(const TProblem& P, int i, int n)
-{
-    return P[i][n + 1] > 0 ? -1 : 1;
-}
-
 // A basic solution: the values of x1..xn and of the basic slacks.
 struct Point {
     Extended x[MaxVariables];
@@ -57,8 +50,10 @@ void SetPoint(Point& p, const int* rowLabel, const Extended* rowValue, int m, in
 }
 
 // x >= 0, every constraint met, and every basic slack the one that P gives.
-bool PointIsFeasible(const TProblem& P, int m, int n, const Point& p, const Measure& measure)
+bool PointIsFeasible(const Problem& P, const Point& p, const Measure& measure)
 {
+    const int m = P.m();
+    const int n = P.n();
     Extended largest = 0;
     for (int j = 0; j < n; ++j) {
         largest = std::fmax(largest, std::fabs(p.x[j]));
@@ -76,8 +71,8 @@ bool PointIsFeasible(const TProblem& P, int m, int n, const Point& p, const Meas
             lhs += term;
             magnitude += std::fabs(term);
         }
-        const Extended slack = SideOf(P, i, n) * (P[i][n] - lhs);
-        const bool met = P[i][n + 1] == 0 ? measure.Within(slack, magnitude) : measure.AtLeastZero(slack, magnitude);
+        const Extended slack = P.Side(i) * (P[i][n] - lhs);
+        const bool met = P.IsEquality(i) ? measure.Within(slack, magnitude) : measure.AtLeastZero(slack, magnitude);
         const Extended expected = p.slackBasic[i] ? p.slack[i] : 0;
         const bool checked = p.slackBasic[i] || measure.onItsConstraints;
         if (!met || (checked && !measure.Within(slack - expected, magnitude + std::fabs(expected)))) {
@@ -88,8 +83,10 @@ bool PointIsFeasible(const TProblem& P, int m, int n, const Point& p, const Meas
 }
 
 // c.x + c0 at the point equals the reported value.
-bool ObjectiveIs(const TProblem& P, int m, int n, const Point& p, Extended reported, const Measure& measure)
+bool ObjectiveIs(const Problem& P, const Point& p, Extended reported, const Measure& measure)
 {
+    const int m = P.m();
+    const int n = P.n();
     Extended value = P[m][n];
     Extended magnitude = std::fabs(P[m][n]) + std::fabs(reported);
     for (int j = 0; j < n; ++j) {
@@ -105,9 +102,11 @@ int QuantityOf(int label, int n)
     return label >= 0 ? label : n - label;
 }
 
-bool SolutionsHold(const TProblem& P, const TSolutions& S, int NSol, int m, int n, const RunCertificate& certificate,
+bool SolutionsHold(const Problem& P, const TSolutions& S, int NSol, const RunCertificate& certificate,
                    const Measure& measure)
 {
+    const int m = P.m();
+    const int n = P.n();
     Point p;
     Extended rowValue[MaxConstraints];
     for (int k = 1; k <= NSol; ++k) {
@@ -116,7 +115,7 @@ bool SolutionsHold(const TProblem& P, const TSolutions& S, int NSol, int m, int 
             rowValue[i] = S[QuantityOf(basis.rowLabel[i], n)][k - 1];
         }
         SetPoint(p, basis.rowLabel, rowValue, m, n);
-        if (!PointIsFeasible(P, m, n, p, measure) || !ObjectiveIs(P, m, n, p, S[0][k - 1], measure)) {
+        if (!PointIsFeasible(P, p, measure) || !ObjectiveIs(P, p, S[0][k - 1], measure)) {
             return false;
         }
     }
@@ -158,7 +157,7 @@ bool CollectPrices(const Tableau& t, const RunCertificate& certificate, Extended
 // for every x, the slacks y_i = side_i (b_i - a_i.x) included. Checks that
 // identity against P coefficient by coefficient: with every price of an
 // inequality <= 0, no feasible x beats z*, the reported optimum.
-bool DualHolds(const TProblem& P, const Tableau& t, const RunCertificate& certificate, Extended optimum,
+bool DualHolds(const Problem& P, const Tableau& t, const RunCertificate& certificate, Extended optimum,
                const Measure& measure)
 {
     const int m = t.m;
@@ -168,12 +167,12 @@ bool DualHolds(const TProblem& P, const Tableau& t, const RunCertificate& certif
     if (!CollectPrices(t, certificate, priceOfX, priceOfSlack)) {
         return false;
     }
-    const Extended sigma = P[m][n + 1] > 0 ? 1 : -1;
+    const Extended sigma = P.Sigma();
     for (int j = 0; j < n; ++j) {
         Extended residual = sigma * P[m][j] - priceOfX[j];
         Extended magnitude = std::fabs(P[m][j]) + std::fabs(priceOfX[j]);
         for (int i = 0; i < m; ++i) {
-            const Extended term = priceOfSlack[i] * SideOf(P, i, n) * P[i][j];
+            const Extended term = priceOfSlack[i] * P.Side(i) * P[i][j];
             residual += term;
             magnitude += std::fabs(term);
         }
@@ -184,7 +183,7 @@ bool DualHolds(const TProblem& P, const Tableau& t, const RunCertificate& certif
     Extended dualValue = sigma * P[m][n];
     Extended magnitude = std::fabs(P[m][n]) + std::fabs(optimum);
     for (int i = 0; i < m; ++i) {
-        const Extended term = priceOfSlack[i] * SideOf(P, i, n) * P[i][n];
+        const Extended term = priceOfSlack[i] * P.Side(i) * P[i][n];
         dualValue -= term;
         magnitude += std::fabs(term);
     }
@@ -200,15 +199,16 @@ struct Combination {
     Extended KMagnitude = 0;
 };
 
-void AddVariable(Combination& g, const TProblem& P, int n, int label, int equality, Extended weight)
+void AddVariable(Combination& g, const Problem& P, int label, int equality, Extended weight)
 {
+    const int n = P.n();
     if (label > 0) {
         g.rho[label - 1] += weight;
         g.rhoMagnitude[label - 1] += std::fabs(weight);
         return;
     }
     const int i = label < 0 ? -label - 1 : equality - 1;
-    const Extended side = SideOf(P, i, n);
+    const Extended side = P.Side(i);
     for (int j = 0; j < n; ++j) {
         const Extended term = -(weight * side * P[i][j]);
         g.rho[j] += term;
@@ -224,7 +224,7 @@ void AddVariable(Combination& g, const TProblem& P, int n, int label, int equali
 // equality's slack is 0; so G >= 0, which K < 0 with every rho_j <= 0
 // rules out. A contradictory equality (u its own slack, every eligible
 // entry 0) makes G = 0 for feasible x, which K != 0 with rho = 0 rules out.
-bool InfeasibilityHolds(const TProblem& P, const Tableau& t, const RunCertificate& certificate, int r,
+bool InfeasibilityHolds(const Problem& P, const Tableau& t, const RunCertificate& certificate, int r,
                         const Measure& measure)
 {
     const int n = t.n;
@@ -235,13 +235,13 @@ bool InfeasibilityHolds(const TProblem& P, const Tableau& t, const RunCertificat
         g.rho[j] = 0;
         g.rhoMagnitude[j] = 0;
     }
-    AddVariable(g, P, n, u, r + 1, 1);
+    AddVariable(g, P, u, r + 1, 1);
     for (int k = 0; k < n; ++k) {
         const Extended entry = t.T[r][k];
         if (t.IsEligible(k) && (equalityRow ? entry != 0 : !(entry <= 0))) {
             return false;
         }
-        AddVariable(g, P, n, static_cast<int>(t.ColumnLabel(k)), certificate.equalityOfColumn[k], -entry);
+        AddVariable(g, P, static_cast<int>(t.ColumnLabel(k)), certificate.equalityOfColumn[k], -entry);
     }
     for (int j = 0; j < n; ++j) {
         const bool vanishes = equalityRow ? measure.Within(g.rho[j], g.rhoMagnitude[j])
@@ -257,7 +257,7 @@ bool InfeasibilityHolds(const TProblem& P, const Tableau& t, const RunCertificat
 // The basic solution of t is feasible, and moving along column s (its
 // variable rising, the basic ones following the column) keeps every
 // constraint met and x >= 0 while the objective rises.
-bool UnboundednessHolds(const TProblem& P, const Tableau& t, int s, const Measure& measure)
+bool UnboundednessHolds(const Problem& P, const Tableau& t, int s, const Measure& measure)
 {
     const int m = t.m;
     const int n = t.n;
@@ -273,7 +273,7 @@ bool UnboundednessHolds(const TProblem& P, const Tableau& t, int s, const Measur
         }
     }
     SetPoint(p, rowLabel, rowValue, m, n);
-    if (!PointIsFeasible(P, m, n, p, measure)) {
+    if (!PointIsFeasible(P, p, measure)) {
         return false;
     }
     const int entering = static_cast<int>(t.ColumnLabel(s));
@@ -293,14 +293,14 @@ bool UnboundednessHolds(const TProblem& P, const Tableau& t, int s, const Measur
             change += term;
             magnitude += std::fabs(term);
         }
-        const Extended slackChange = -(SideOf(P, i, n) * change);
+        const Extended slackChange = -(P.Side(i) * change);
         const bool kept =
-            P[i][n + 1] == 0 ? measure.Within(change, magnitude) : measure.AtLeastZero(slackChange, magnitude);
+            P.IsEquality(i) ? measure.Within(change, magnitude) : measure.AtLeastZero(slackChange, magnitude);
         if (!kept) {
             return false;
         }
     }
-    const Extended sigma = P[m][n + 1] > 0 ? 1 : -1;
+    const Extended sigma = P.Sigma();
     Extended gain = 0;
     Extended magnitude = 0;
     for (int j = 0; j < n; ++j) {
@@ -311,14 +311,14 @@ bool UnboundednessHolds(const TProblem& P, const Tableau& t, int s, const Measur
     return gain > measure.tolerance * magnitude;
 }
 
-bool Holds(const TProblem& P, const TSolutions& S, int NSol, const Tableau& t, const RunCertificate& certificate,
+bool Holds(const Problem& P, const TSolutions& S, int NSol, const Tableau& t, const RunCertificate& certificate,
            const Measure& measure)
 {
     if (NSol >= 1) {
         // The prices are held to CheckTolerance only: the flush leaves them
         // off by more than the values, and the values and the optimum are
         // what the report shows.
-        return SolutionsHold(P, S, NSol, t.m, t.n, certificate, measure) &&
+        return SolutionsHold(P, S, NSol, certificate, measure) &&
             DualHolds(P, t, certificate, S[0][0], {CheckTolerance});
     }
     if (NSol == 0) {
@@ -329,26 +329,26 @@ bool Holds(const TProblem& P, const TSolutions& S, int NSol, const Tableau& t, c
 
 } // namespace
 
-bool RowProvesInfeasibility(const TProblem& P, const Tableau& t, const RunCertificate& certificate, int r)
+bool RowProvesInfeasibility(const Problem& P, const Tableau& t, const RunCertificate& certificate, int r)
 {
     const FlagsScope quiet;
     return InfeasibilityHolds(P, t, certificate, r, {CheckTolerance});
 }
 
-bool ColumnProvesUnboundedness(const TProblem& P, const Tableau& t, int s)
+bool ColumnProvesUnboundedness(const Problem& P, const Tableau& t, int s)
 {
     const FlagsScope quiet;
     return UnboundednessHolds(P, t, s, {CheckTolerance});
 }
 
-bool SolutionsMeetProblem(const TProblem& P, const TSolutions& S, int NSol, const Tableau& t,
+bool SolutionsMeetProblem(const Problem& P, const TSolutions& S, int NSol, const Tableau& t,
                           const RunCertificate& certificate, Extended tolerance)
 {
     const FlagsScope quiet;
-    return SolutionsHold(P, S, NSol, t.m, t.n, certificate, {tolerance, true});
+    return SolutionsHold(P, S, NSol, certificate, {tolerance, true});
 }
 
-bool OutcomeHolds(const TProblem& P, const TSolutions& S, int NSol, const Tableau& t, const RunCertificate& certificate)
+bool OutcomeHolds(const Problem& P, const TSolutions& S, int NSol, const Tableau& t, const RunCertificate& certificate)
 {
     // The check's own arithmetic may overflow on extreme problems; that makes
     // it fail (NaN and infinity compare false) but is no fault of the run.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "solver/exchange/tableau.h"
+#include "solver/problem.h"
 #include "solver/records.h"
 #include "solver/run_certificate.h"
 
@@ -38,20 +39,19 @@ inline constexpr Extended KeepTolerance = 1e-9L;
 //   is a direction that stays feasible and raises the objective.
 // Reads only; allocates nothing; leaves the floating-point status flags as
 // it found them.
-bool OutcomeHolds(const TProblem& P, const TSolutions& S, int NSol, const Tableau& t,
-                  const RunCertificate& certificate);
+bool OutcomeHolds(const Problem& P, const TSolutions& S, int NSol, const Tableau& t, const RunCertificate& certificate);
 
 // Every recorded solution meets P, as above, within `tolerance`, and lies on
 // the constraints whose slacks are non-basic: for a run after the cycling
 // guard, whose values are rewritten from their bases unless they already
 // hold this tightly. Same care for the status flags.
-bool SolutionsMeetProblem(const TProblem& P, const TSolutions& S, int NSol, const Tableau& t,
+bool SolutionsMeetProblem(const Problem& P, const TSolutions& S, int NSol, const Tableau& t,
                           const RunCertificate& certificate, Extended tolerance);
 
 // The parts of the check on their own, within CheckTolerance, for the stable
 // method to test a proof before it ends on it. Same conditions as above,
 // same care for the status flags.
-bool RowProvesInfeasibility(const TProblem& P, const Tableau& t, const RunCertificate& certificate, int r);
-bool ColumnProvesUnboundedness(const TProblem& P, const Tableau& t, int s);
+bool RowProvesInfeasibility(const Problem& P, const Tableau& t, const RunCertificate& certificate, int r);
+bool ColumnProvesUnboundedness(const Problem& P, const Tableau& t, int s);
 
 } // namespace pivora

@@ -171,16 +171,17 @@ void MoveToward(ExactTableau& e, const BasisLabels& start, RunCertificate& certi
 
 } // namespace
 
-std::optional<int> SolveExactly(const TProblem& P, int m, int n, const BasisLabels& start, TSolutions& S, int& NSol,
-                                Tableau& t, RunCertificate& certificate, RunStatistics& statistics, double budget)
+std::optional<int> SolveExactly(const Problem& P, const BasisLabels& start, TSolutions& S, int& NSol, Tableau& t,
+                                RunCertificate& certificate, RunStatistics& statistics, double budget)
 {
-    const int sigma = SetUp(t, P, m, n);
+    SetUp(t, P);
+    const int sigma = P.Sigma();
     auto e = std::make_unique<ExactTableau>(t);
     Budget account(budget);
     ExactPolicy policy(*e, account);
     ExactWalk walk(*e, account);
     RunStatistics resolve;
-    ClearEqualityColumns(certificate, n);
+    ClearEqualityColumns(certificate, P.n());
     std::optional<int> columns;
     try {
         MoveToward(*e, start, certificate, statistics, account);

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "solver/exchange/tableau.h"
+#include "solver/problem.h"
 #include "solver/records.h"
 #include "solver/run_certificate.h"
 #include "solver/run_statistics.h"
@@ -32,8 +33,7 @@ inline constexpr double Unbudgeted = std::numeric_limits<double>::infinity();
 // the certificate and returns the number of columns of S written; nothing,
 // when the budget ran out first. Its exchange steps are counted in
 // statistics.resolveExchangeSteps.
-std::optional<int> SolveExactly(const TProblem& P, int m, int n, const BasisLabels& start, TSolutions& S, int& NSol,
-                                Tableau& t, RunCertificate& certificate, RunStatistics& statistics,
-                                double budget = ExactBudget);
+std::optional<int> SolveExactly(const Problem& P, const BasisLabels& start, TSolutions& S, int& NSol, Tableau& t,
+                                RunCertificate& certificate, RunStatistics& statistics, double budget = ExactBudget);
 
 } // namespace pivora

@@ -29,7 +29,7 @@ signed char SignOf(const ProvenValue& v)
 
 } // namespace
 
-ProvenPolicy::ProvenPolicy(const TProblem& P, Tableau& t, const RunCertificate& certificate,
+ProvenPolicy::ProvenPolicy(const Problem& P, Tableau& t, const RunCertificate& certificate,
                            std::unique_ptr<BasisProof> proof, int maxProofs)
     : PivotingPolicy(t), P_(P), certificate_(certificate), proof_(std::move(proof)),
       next_(std::make_unique<BasisProof>()), proofsLeft_(maxProofs)
@@ -185,7 +185,7 @@ bool ProvenPolicy::ProveExchange(int r, int s)
     BasisLabels basis;
     CopyBasis(t, basis);
     std::swap(t.RowLabel(r), t.ColumnLabel(s));
-    return next_->Prove(P_, t.m, t.n, basis, equalityOfColumn);
+    return next_->Prove(P_, basis, equalityOfColumn);
 }
 
 int ProvenPolicy::RowMadeInfeasible(int r, int s) const

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "solver/exchange/pivoting_policy.h"
+#include "solver/problem.h"
 #include "solver/proof/basis_proof.h"
 #include "solver/records.h"
 #include "solver/run_certificate.h"
@@ -43,7 +44,7 @@ class ProvenPolicy final : public PivotingPolicy {
 public:
     // Starts from the basis of t, proven by `proof` (which the policy takes
     // over); at most `maxProofs` proofs of further bases.
-    ProvenPolicy(const TProblem& P, Tableau& t, const RunCertificate& certificate, std::unique_ptr<BasisProof> proof,
+    ProvenPolicy(const Problem& P, Tableau& t, const RunCertificate& certificate, std::unique_ptr<BasisProof> proof,
                  int maxProofs);
 
     int Sign(int i, int j) const override;
@@ -96,7 +97,7 @@ private:
     bool SeenBefore() const;
     void Remember();
 
-    const TProblem& P_;
+    Problem P_;
     const RunCertificate& certificate_;
     std::unique_ptr<BasisProof> proof_;
     std::unique_ptr<BasisProof> next_;

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "solver/exchange/tableau.h"
-#include "solver/records.h"
+#include "solver/problem.h"
 
 namespace pivora {
 
-// Builds the tableau of P. Returns sigma, +1 to maximise and -1 to minimise.
-int SetUp(Tableau& t, const TProblem& P, int m, int n);
+// Builds the tableau of P.
+void SetUp(Tableau& t, const Problem& P);
 
 } // namespace pivora

@@ -31,7 +31,7 @@ int LargestMagnitudeColumn(const Tableau& t, int r)
 
 } // namespace
 
-StablePolicy::StablePolicy(const TProblem& P, Tableau& t, const RunCertificate& certificate)
+StablePolicy::StablePolicy(const Problem& P, Tableau& t, const RunCertificate& certificate)
     : ExtendedPivotingPolicy(t), P_(P), certificate_(certificate), resetsLeft_(MaxResidueResets)
 {
 }

@@ -15,14 +15,14 @@
 #pragma once
 
 #include "solver/exchange/pivoting_policy.h"
-#include "solver/records.h"
+#include "solver/problem.h"
 #include "solver/run_certificate.h"
 
 namespace pivora {
 
 class StablePolicy final : public ExtendedPivotingPolicy {
 public:
-    StablePolicy(const TProblem& P, Tableau& t, const RunCertificate& certificate);
+    StablePolicy(const Problem& P, Tableau& t, const RunCertificate& certificate);
 
     void StartPhase(RunPhase) override {}
     int EqualityColumn(int r) override;
@@ -39,7 +39,7 @@ private:
     // resets are spent.
     DeadEnd Reset(Extended& residue);
 
-    const TProblem& P_;
+    Problem P_;
     const RunCertificate& certificate_;
     int resetsLeft_;
 };

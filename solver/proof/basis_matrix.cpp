@@ -7,22 +7,21 @@
 
 namespace pivora {
 
-ProblemEquations::ProblemEquations(const TProblem& P, int m, int n)
-    : P_(P), m_(m), n_(n), sigma_(P[m][n + 1] > 0 ? 1 : -1)
+ProblemEquations::ProblemEquations(const Problem& P) : P_(P), sigma_(P.Sigma())
 {
 }
 
 Extended ProblemEquations::Entry(int i, int variable) const
 {
-    if (variable < n_) {
+    if (variable < n()) {
         return P_[i][variable];
     }
-    return variable - n_ == i ? Side(i) : 0;
+    return variable - n() == i ? Side(i) : 0;
 }
 
 Extended ProblemEquations::Price(int variable) const
 {
-    return variable < n_ ? sigma_ * P_[m_][variable] : 0;
+    return variable < n() ? sigma_ * P_[m()][variable] : 0;
 }
 
 int ProblemEquations::VariableOf(int label, int equality) const
@@ -30,7 +29,7 @@ int ProblemEquations::VariableOf(int label, int equality) const
     if (label > 0) {
         return label - 1;
     }
-    return n_ + (label < 0 ? -label : equality) - 1;
+    return n() + (label < 0 ? -label : equality) - 1;
 }
 
 bool ScaledBasis::Build(const ProblemEquations& M, const BasisLabels& basis, const int* equalityOfColumn)

@@ -3,8 +3,8 @@
 // point part of the proof.
 #pragma once
 
+#include "solver/problem.h"
 #include "solver/proof/verified_inverse.h"
-#include "solver/records.h"
 #include "solver/run_certificate.h"
 
 namespace pivora {
@@ -15,25 +15,23 @@ namespace pivora {
 // The objective in maximising form prices xj at sigma*cj and slacks at 0.
 class ProblemEquations {
 public:
-    ProblemEquations(const TProblem& P, int m, int n);
+    explicit ProblemEquations(const Problem& P);
 
-    int m() const { return m_; }
-    int n() const { return n_; }
+    int m() const { return P_.m(); }
+    int n() const { return P_.n(); }
     Extended Entry(int i, int variable) const; // M[i][variable]
-    Extended Rhs(int i) const { return P_[i][n_]; }
+    Extended Rhs(int i) const { return P_[i][n()]; }
     Extended Price(int variable) const;
-    Extended PriceConstant() const { return sigma_ * P_[m_][n_]; }
-    int Side(int i) const { return P_[i][n_ + 1] > 0 ? -1 : 1; }
-    bool IsEquality(int i) const { return P_[i][n_ + 1] == 0; }
-    bool IsEqualitySlack(int variable) const { return variable >= n_ && IsEquality(variable - n_); }
+    Extended PriceConstant() const { return sigma_ * P_[m()][n()]; }
+    int Side(int i) const { return P_.Side(i); }
+    bool IsEquality(int i) const { return P_.IsEquality(i); }
+    bool IsEqualitySlack(int variable) const { return variable >= n() && IsEquality(variable - n()); }
     // The variable a tableau label names; a 0 names the slack of `equality`
     // (1..m).
     int VariableOf(int label, int equality) const;
 
 private:
-    const TProblem& P_;
-    int m_;
-    int n_;
+    Problem P_;
     Extended sigma_;
 };
 

@@ -66,7 +66,6 @@ bool Decided(const ProvenValue& v)
 } // namespace
 
 struct BasisProof::State {
-    TProblem P;
     ProblemEquations equations;
     ScaledBasis basis;
     VerifiedInverse inverse;
@@ -85,7 +84,7 @@ struct BasisProof::State {
     ExactInverse exact;
     std::vector<Dyadic> dualNumerators; // (cbar_B K^-1)_j * det
 
-    State(const TProblem& problem, int m, int n) : P(problem), equations(P, m, n) {}
+    explicit State(const Problem& P) : equations(P) {}
 
     int m() const { return equations.m(); }
     int n() const { return equations.n(); }
@@ -386,10 +385,11 @@ bool BasisProof::State::BasicSolutionFeasible() const
 BasisProof::BasisProof() = default;
 BasisProof::~BasisProof() = default;
 
-bool BasisProof::Prove(const TProblem& P, int m, int n, const BasisLabels& basis, const int* equalityOfColumn)
+bool BasisProof::Prove(const Problem& P, const BasisLabels& basis, const int* equalityOfColumn)
 {
     const ProofEnvironmentScope environment;
-    state_ = std::make_unique<State>(P, m, n);
+    const int m = P.m();
+    state_ = std::make_unique<State>(P);
     State& s = *state_;
     if (!s.basis.Build(s.equations, basis, equalityOfColumn)) {
         return false;

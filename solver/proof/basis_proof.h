@@ -28,6 +28,7 @@
 
 #include <memory>
 
+#include "solver/problem.h"
 #include "solver/records.h"
 #include "solver/run_certificate.h"
 
@@ -50,8 +51,8 @@ public:
 
     // False when K cannot be proven non-singular (nothing else may then be
     // asked). equalityOfColumn[j] names the constraint (1..m) whose slack a
-    // column labelled 0 holds. P is copied: it need not outlive the proof.
-    bool Prove(const TProblem& P, int m, int n, const BasisLabels& basis, const int* equalityOfColumn);
+    // column labelled 0 holds. P must outlive the proof.
+    bool Prove(const Problem& P, const BasisLabels& basis, const int* equalityOfColumn);
 
     ProvenValue Constant(int i) const;              // T[i][n]
     ProvenValue ObjectiveEntry(int j) const;        // T[m][j]

@@ -9,16 +9,11 @@
 namespace pivora {
 namespace {
 
-int SigmaOf(const TProblem& P, int m, int n)
-{
-    return P[m][n + 1] > 0 ? 1 : -1;
-}
-
 // The slack of an equality is held at 0: label 0, or the label of a
 // redundant equality's row.
-bool IsEqualitySlack(const TProblem& P, int n, int label)
+bool IsEqualitySlack(const Problem& P, int label)
 {
-    return label == 0 || (label < 0 && P[-label - 1][n + 1] == 0);
+    return label == 0 || (label < 0 && P.IsEquality(-label - 1));
 }
 
 BasisVerdict VerdictOf(ProvenSign sign, bool allowed)
@@ -42,7 +37,7 @@ int QuantityOf(Extended label, int n)
 // which the proof of optimality has settled: on an ill-conditioned basis the
 // tableau's prices carry errors in their third digit while the solution and
 // the optimum are right to the last few bits.
-bool CloseTo(const TSolutions& S, const TSolutions& exact, int k, const TProblem& P, const Tableau& t)
+bool CloseTo(const TSolutions& S, const TSolutions& exact, int k, const Problem& P, const Tableau& t)
 {
     const int m = t.m;
     const int n = t.n;
@@ -66,15 +61,15 @@ bool CloseTo(const TSolutions& S, const TSolutions& exact, int k, const TProblem
     return holds;
 }
 
-bool ProvesOptimum(const TProblem& P, int m, int n, const TSolutions& S, int NSol, const RunCertificate& certificate)
+bool ProvesOptimum(const Problem& P, const TSolutions& S, int NSol, const RunCertificate& certificate)
 {
     auto exact = std::make_unique<TSolutions>();
     BasisProof proof;
     Tableau t;
     for (int k = 1; k <= NSol; ++k) {
         const BasisLabels& basis = certificate.solutionBasis[k - 1];
-        SetLabels(t, m, n, basis);
-        if (!proof.Prove(P, m, n, basis, certificate.equalityOfColumn)) {
+        SetLabels(t, P.m(), P.n(), basis);
+        if (!proof.Prove(P, basis, certificate.equalityOfColumn)) {
             return false;
         }
         BasisVerdict verdict = FeasibilityOf(proof, P, t);
@@ -85,7 +80,7 @@ bool ProvesOptimum(const TProblem& P, int m, int n, const TSolutions& S, int NSo
             return false;
         }
         LoadProvenValues(proof, t);
-        SaveSolution(t, SigmaOf(P, m, n), *exact, k);
+        SaveSolution(t, P.Sigma(), *exact, k);
         if (!CloseTo(S, *exact, k, P, t)) {
             return false;
         }
@@ -95,12 +90,12 @@ bool ProvesOptimum(const TProblem& P, int m, int n, const TSolutions& S, int NSo
 
 } // namespace
 
-BasisVerdict FeasibilityOf(const BasisProof& proof, const TProblem& P, const Tableau& t)
+BasisVerdict FeasibilityOf(const BasisProof& proof, const Problem& P, const Tableau& t)
 {
     BasisVerdict verdict = BasisVerdict::Proven;
     for (int i = 0; i < t.m; ++i) {
         const ProvenSign sign = proof.Constant(i).sign;
-        const bool allowed = IsEqualitySlack(P, t.n, static_cast<int>(t.RowLabel(i)))
+        const bool allowed = IsEqualitySlack(P, static_cast<int>(t.RowLabel(i)))
             ? sign == ProvenSign::Zero
             : sign == ProvenSign::Zero || sign == ProvenSign::Positive;
         verdict = Both(verdict, VerdictOf(sign, allowed));
@@ -120,7 +115,7 @@ BasisVerdict OptimalityOf(const BasisProof& proof, const Tableau& t)
     return verdict;
 }
 
-bool RowProvesInfeasibility(const BasisProof& proof, const TProblem& P, const Tableau& t, int r)
+bool RowProvesInfeasibility(const BasisProof& proof, const Problem& P, const Tableau& t, int r)
 {
     const ProvenSign constant = proof.Constant(r).sign;
     ProvenValue row[MaxVariables];
@@ -138,11 +133,11 @@ bool RowProvesInfeasibility(const BasisProof& proof, const TProblem& P, const Ta
     if (constant == ProvenSign::Negative && staysOnSideOf(ProvenSign::Negative)) {
         return true;
     }
-    const bool heldAtZero = IsEqualitySlack(P, t.n, static_cast<int>(t.RowLabel(r)));
+    const bool heldAtZero = IsEqualitySlack(P, static_cast<int>(t.RowLabel(r)));
     return heldAtZero && constant == ProvenSign::Positive && staysOnSideOf(ProvenSign::Positive);
 }
 
-bool ColumnProvesUnboundedness(const BasisProof& proof, const TProblem& P, const Tableau& t, int s)
+bool ColumnProvesUnboundedness(const BasisProof& proof, const Problem& P, const Tableau& t, int s)
 {
     if (!t.IsEligible(s) || proof.ObjectiveEntry(s).sign != ProvenSign::Positive ||
         FeasibilityOf(proof, P, t) != BasisVerdict::Proven) {
@@ -151,7 +146,7 @@ bool ColumnProvesUnboundedness(const BasisProof& proof, const TProblem& P, const
     ProvenValue column[MaxConstraints];
     proof.Column(s, column);
     for (int i = 0; i < t.m; ++i) {
-        const bool heldAtZero = IsEqualitySlack(P, t.n, static_cast<int>(t.RowLabel(i)));
+        const bool heldAtZero = IsEqualitySlack(P, static_cast<int>(t.RowLabel(i)));
         const ProvenSign sign = column[i].sign;
         if (sign != ProvenSign::Zero && (heldAtZero || sign != ProvenSign::Positive)) {
             return false;
@@ -207,17 +202,19 @@ void SetLabels(Tableau& t, int m, int n, const BasisLabels& basis)
     t.T[m + 1][n + 1] = 0;
 }
 
-void RewriteFromBases(const TProblem& P, int m, int n, const RunCertificate& certificate, TSolutions& S, int NSol)
+void RewriteFromBases(const Problem& P, const RunCertificate& certificate, TSolutions& S, int NSol)
 {
     if (NSol < 1) {
         return;
     }
     FlagsScope quiet;
-    const int sigma = SigmaOf(P, m, n);
+    const int m = P.m();
+    const int n = P.n();
+    const int sigma = P.Sigma();
     BasisProof proof;
     for (int k = 1; k <= NSol; ++k) {
         const BasisLabels& basis = certificate.solutionBasis[k - 1];
-        if (!proof.Prove(P, m, n, basis, certificate.equalityOfColumn)) {
+        if (!proof.Prove(P, basis, certificate.equalityOfColumn)) {
             continue;
         }
         // Only what the proof rounds correctly replaces what was recorded.
@@ -239,22 +236,21 @@ void RewriteFromBases(const TProblem& P, int m, int n, const RunCertificate& cer
     }
 }
 
-bool BasesProveOutcome(const TProblem& P, int m, int n, const TSolutions& S, int NSol,
-                       const RunCertificate& certificate)
+bool BasesProveOutcome(const Problem& P, const TSolutions& S, int NSol, const RunCertificate& certificate)
 {
     // Comparing values may overflow on extreme problems; that fails the
     // comparison but is no fault of the run.
     FlagsScope quiet;
     if (NSol >= 1) {
-        return ProvesOptimum(P, m, n, S, NSol, certificate);
+        return ProvesOptimum(P, S, NSol, certificate);
     }
     const int proving = NSol == 0 ? certificate.provingRow : certificate.provingColumn;
     BasisProof proof;
-    if (proving < 0 || !proof.Prove(P, m, n, certificate.finalBasis, certificate.equalityOfColumn)) {
+    if (proving < 0 || !proof.Prove(P, certificate.finalBasis, certificate.equalityOfColumn)) {
         return false;
     }
     Tableau t;
-    SetLabels(t, m, n, certificate.finalBasis);
+    SetLabels(t, P.m(), P.n(), certificate.finalBasis);
     if (NSol == 0) {
         return RowProvesInfeasibility(proof, P, t, proving) || proof.ProvesInfeasible(proving);
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "solver/exchange/tableau.h"
+#include "solver/problem.h"
 #include "solver/proof/basis_proof.h"
 #include "solver/records.h"
 #include "solver/run_certificate.h"
@@ -13,16 +14,16 @@ namespace pivora {
 enum class BasisVerdict { Proven, Refuted, Undecided };
 
 // Every basic value >= 0, and 0 for the slack of an equality.
-BasisVerdict FeasibilityOf(const BasisProof& proof, const TProblem& P, const Tableau& t);
+BasisVerdict FeasibilityOf(const BasisProof& proof, const Problem& P, const Tableau& t);
 // Every eligible objective-row entry <= 0.
 BasisVerdict OptimalityOf(const BasisProof& proof, const Tableau& t);
 // Row r proves that no solution exists: its basic variable, held >= 0 (or at
 // 0, an equality's slack), is by the proven signs of the row below 0 (or
 // away from 0) for every choice of the non-basic variables >= 0.
-bool RowProvesInfeasibility(const BasisProof& proof, const TProblem& P, const Tableau& t, int r);
+bool RowProvesInfeasibility(const BasisProof& proof, const Problem& P, const Tableau& t, int r);
 // The basis is proven feasible and column s an improving direction that no
 // row limits, by the proven signs of the column and its objective entry.
-bool ColumnProvesUnboundedness(const BasisProof& proof, const TProblem& P, const Tableau& t, int s);
+bool ColumnProvesUnboundedness(const BasisProof& proof, const Problem& P, const Tableau& t, int s);
 
 // Refuted if either is, Undecided if either is, Proven if both are.
 BasisVerdict Both(BasisVerdict a, BasisVerdict b);
@@ -47,7 +48,7 @@ void SetLabels(Tableau& t, int m, int n, const BasisLabels& basis);
 // Rewrites solutions 1..NSol of S from the proofs of their bases: every
 // quantity whose exact value the proof rounds correctly becomes that value;
 // the others keep what was recorded.
-void RewriteFromBases(const TProblem& P, int m, int n, const RunCertificate& certificate, TSolutions& S, int NSol);
+void RewriteFromBases(const Problem& P, const RunCertificate& certificate, TSolutions& S, int NSol);
 
 // When the check against P could not keep an outcome, its bases decide:
 // - NSol >= 1: the basis of solution 1 is proven optimal and the basis of
@@ -56,8 +57,7 @@ void RewriteFromBases(const TProblem& P, int m, int n, const RunCertificate& cer
 // - NSol = 0: the proving row of the final basis is an exact Farkas proof;
 // - NSol = -1: the final basis is proven feasible, and its proving column an
 //   improving ray, checked exactly.
-bool BasesProveOutcome(const TProblem& P, int m, int n, const TSolutions& S, int NSol,
-                       const RunCertificate& certificate);
+bool BasesProveOutcome(const Problem& P, const TSolutions& S, int NSol, const RunCertificate& certificate);
 
 // Values within this of the exact ones show the same first six digits: an
 // outcome off by more is replaced, whatever its bases.

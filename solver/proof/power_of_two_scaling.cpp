@@ -11,19 +11,19 @@ int ExponentToOne(Extended largest)
     return largest == 0 ? 0 : -std::ilogb(largest);
 }
 
-int RowExponent(const TProblem& P, int i, int n)
+int RowExponent(const Problem& P, int i)
 {
     Extended largest = 0;
-    for (int j = 0; j < n; ++j) {
+    for (int j = 0; j < P.n(); ++j) {
         largest = std::fmax(largest, std::fabs(P[i][j]));
     }
     return ExponentToOne(largest);
 }
 
-int ColumnExponent(const TProblem& P, int j, int m)
+int ColumnExponent(const Problem& P, int j)
 {
     Extended largest = 0;
-    for (int i = 0; i < m; ++i) {
+    for (int i = 0; i < P.m(); ++i) {
         largest = std::fmax(largest, std::fabs(P[i][j]));
     }
     return ExponentToOne(largest);
@@ -31,21 +31,25 @@ int ColumnExponent(const TProblem& P, int j, int m)
 
 } // namespace
 
-void ScaleByPowersOfTwo(const TProblem& P, int m, int n, TProblem& scaled)
+Problem ScaledByPowersOfTwo(const Problem& P, TProblem& scaled)
 {
-    scaled = P;
+    const int m = P.m();
+    const int n = P.n();
+    scaled = P.Matrix();
     for (int i = 0; i < m; ++i) {
-        const int e = RowExponent(P, i, n);
+        const int e = RowExponent(P, i);
         for (int j = 0; j <= n; ++j) {
             scaled[i][j] = std::ldexp(P[i][j], e);
         }
     }
+    const Problem result(scaled, m, n);
     for (int j = 0; j < n; ++j) {
-        const int e = ColumnExponent(scaled, j, m);
+        const int e = ColumnExponent(result, j);
         for (int i = 0; i <= m; ++i) {
             scaled[i][j] = std::ldexp(scaled[i][j], e);
         }
     }
+    return result;
 }
 
 } // namespace pivora

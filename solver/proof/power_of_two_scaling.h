@@ -5,7 +5,7 @@
 // spared entries that span hundreds of orders of magnitude.
 #pragma once
 
-#include "solver/records.h"
+#include "solver/problem.h"
 
 namespace pivora {
 
@@ -14,6 +14,7 @@ namespace pivora {
 // their columns; relation codes, the sense flag and the objective's constant
 // stay. An entry pushed below the Extended range loses bits: the scaled
 // problem only proposes a basis, which is then proven against P itself.
-void ScaleByPowersOfTwo(const TProblem& P, int m, int n, TProblem& scaled);
+// Returns the scaled problem, written into `scaled`.
+Problem ScaledByPowersOfTwo(const Problem& P, TProblem& scaled);
 
 } // namespace pivora

@@ -25,15 +25,16 @@ TEST(ProvenPolicy, TakesTheTrulySmallestRatioWhereRoundedRatiosTie)
     const Extended b2 = 4265758687810098112.0L;
     ASSERT_EQ(b1 / a1, b2 / a2); // b1 a2 < b2 a1 all the same
     const LinearProgram lp{{{{a1}, Le, b1}, {{a2}, Le, b2}}, {1}, Max};
-    const TProblem P = lp.Matrix();
+    const TProblem matrix = lp.Matrix();
+    const Problem P(matrix, 2, 1);
     Tableau t;
-    pivora::SetUp(t, P, 2, 1);
+    pivora::SetUp(t, P);
     RunCertificate certificate;
     ClearEqualityColumns(certificate, 1);
     BasisLabels start;
     CopyBasis(t, start);
     auto proof = std::make_unique<BasisProof>();
-    ASSERT_TRUE(proof->Prove(P, 2, 1, start, certificate.equalityOfColumn));
+    ASSERT_TRUE(proof->Prove(P, start, certificate.equalityOfColumn));
 
     ProvenPolicy policy(P, t, certificate, std::move(proof), MaxProvenProofs(2, 1));
     int NSol = 0;

@@ -168,7 +168,7 @@ ExactOutcome OutcomeOf(const BasisCase& c)
 void CheckCase(const BasisCase& c, const ExactTableauOfBasis& t, bool certificates, bool mustFind, Claims& claims)
 {
     BasisProof proof;
-    if (!proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn)) {
+    if (!proof.Prove(Problem(c.P, c.m, c.n), c.basis, c.equalityOfColumn)) {
         ASSERT_FALSE(mustFind) << "non-singular basis refused";
         ++claims.refused;
         return;
@@ -251,7 +251,7 @@ TEST(BasisProof, ProvesTheTableauOfAKnownOptimum)
 {
     const BasisCase c = CaseOf(WorkedExample(), {-1, 2, 1}, {-3, -2});
     BasisProof proof;
-    ASSERT_TRUE(proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn));
+    ASSERT_TRUE(proof.Prove(Problem(c.P, c.m, c.n), c.basis, c.equalityOfColumn));
     EXPECT_TRUE(IsExact(proof.Constant(0), 2));
     EXPECT_TRUE(IsExact(proof.Constant(1), 6));
     EXPECT_TRUE(IsExact(proof.Constant(2), 2));
@@ -281,14 +281,14 @@ TEST(BasisProof, ObjectiveValueCarriesTheConstantTermAndTheSense)
     lp.constant = 10;
     BasisProof proof;
     BasisCase c = CaseOf(lp, {-1, 2, 1}, {-3, -2});
-    ASSERT_TRUE(proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn));
+    ASSERT_TRUE(proof.Prove(Problem(c.P, c.m, c.n), c.basis, c.equalityOfColumn));
     EXPECT_TRUE(IsExact(proof.ObjectiveValue(), 46));
     // Minimising the negated objective: the same maximising form.
     lp.c = {-3, -5};
     lp.constant = -10;
     lp.sense = Min;
     c = CaseOf(lp, {-1, 2, 1}, {-3, -2});
-    ASSERT_TRUE(proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn));
+    ASSERT_TRUE(proof.Prove(Problem(c.P, c.m, c.n), c.basis, c.equalityOfColumn));
     EXPECT_TRUE(IsExact(proof.ObjectiveValue(), 46));
     EXPECT_TRUE(IsExact(proof.ObjectiveEntry(1), -1.5L));
 }
@@ -330,14 +330,14 @@ TEST(BasisProof, RefusesSingularAndHopelessBases)
     };
     for (const Refused& r : cases) {
         BasisProof proof;
-        EXPECT_FALSE(proof.Prove(r.c.P, r.c.m, r.c.n, r.c.basis, r.c.equalityOfColumn)) << r.why;
+        EXPECT_FALSE(proof.Prove(Problem(r.c.P, r.c.m, r.c.n), r.c.basis, r.c.equalityOfColumn)) << r.why;
     }
     // Order 14 (condition about 1e19) is beyond floating point too, but the
     // exact path affords it.
     const BasisCase small = Hilbert(14);
     const std::unique_ptr<ExactTableauOfBasis> t = Reference(small);
     BasisProof proof;
-    ASSERT_TRUE(proof.Prove(small.P, small.m, small.n, small.basis, small.equalityOfColumn));
+    ASSERT_TRUE(proof.Prove(Problem(small.P, small.m, small.n), small.basis, small.equalityOfColumn));
     EXPECT_TRUE(proof.UsedExactArithmetic());
     for (int i = 0; i < small.m; ++i) {
         EXPECT_TRUE(IsExact(proof.Constant(i), Rounded(t->constants[i]))) << "row " << i;
@@ -414,7 +414,7 @@ TEST(BasisProof, DecidesEveryValueOfBadlyScaledBases)
             ++k;
             SCOPED_TRACE(::testing::Message() << set.fault << "; draw " << draw);
             BasisProof proof;
-            ASSERT_TRUE(proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn));
+            ASSERT_TRUE(proof.Prove(Problem(c.P, c.m, c.n), c.basis, c.equalityOfColumn));
             EXPECT_FALSE(proof.UsedExactArithmetic());
             for (int i = 0; i < c.m; ++i) {
                 EXPECT_TRUE(decided(proof.Constant(i))) << "constant of row " << i;
@@ -469,7 +469,7 @@ bool ExpectCertificateOfRun(const LinearProgram& lp, int expectedNSol)
     std::copy(certificate->equalityOfColumn, certificate->equalityOfColumn + c.n, c.equalityOfColumn);
     const std::unique_ptr<ExactTableauOfBasis> t = Reference(c);
     BasisProof proof;
-    EXPECT_EQ(proof.Prove(P, c.m, c.n, c.basis, c.equalityOfColumn), !t->singular);
+    EXPECT_EQ(proof.Prove(Problem(P, c.m, c.n), c.basis, c.equalityOfColumn), !t->singular);
     if (t->singular) {
         return false;
     }
@@ -506,7 +506,8 @@ TEST(BasisProof, FindsTheCertificateARunEndsOn)
 std::vector<Extended> Everything(const BasisCase& c)
 {
     BasisProof proof;
-    std::vector<Extended> results{static_cast<Extended>(proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn))};
+    std::vector<Extended> results{
+        static_cast<Extended>(proof.Prove(Problem(c.P, c.m, c.n), c.basis, c.equalityOfColumn))};
     const auto add = [&](const ProvenValue& v) {
         results.insert(results.end(),
                        {v.value, static_cast<Extended>(v.sign), static_cast<Extended>(v.correctlyRounded)});
@@ -615,7 +616,7 @@ TEST(BasisProof, ApproximateColumnsAreNearTheExactOnes)
             const BasisCase c = random.Draw(kind, random.Uniform(1, 8), random.Uniform(1, 8));
             const std::unique_ptr<ExactTableauOfBasis> t = Reference(c);
             BasisProof proof;
-            if (t->singular || !proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn)) {
+            if (t->singular || !proof.Prove(Problem(c.P, c.m, c.n), c.basis, c.equalityOfColumn)) {
                 continue;
             }
             for (int k = 0; k < c.n; ++k) {
