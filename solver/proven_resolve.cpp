@@ -22,8 +22,8 @@ namespace {
 // Where the phases ended: at an optimum, or with NSol and a proving row or
 // column.
 struct Ending {
-    int NSol;
-    bool optimal;
+    int NSol = 0;
+    PhasesEnd end = PhasesEnd::NoProof;
 };
 
 // Proves the basis of t and the outcome that the phases claim for it. False
@@ -37,7 +37,7 @@ BasisVerdict ProveEnding(const Problem& P, const Tableau& t, const RunCertificat
     if (!proven) {
         return BasisVerdict::Undecided;
     }
-    if (ending.optimal) {
+    if (ending.end == PhasesEnd::Optimal) {
         return Both(FeasibilityOf(proof, P, t), OptimalityOf(proof, t));
     }
     const int r = certificate.provingRow;
@@ -123,8 +123,8 @@ Ending Propose(const Problem& P, Tableau& t, RunCertificate& certificate, RunSta
     SetUp(t, scaled);
     ClearEqualityColumns(certificate, P.n());
     StablePolicy proposer(scaled, t, certificate);
-    Ending ending{0, false};
-    ending.optimal = RunPhases(proposer, ending.NSol, resolve, certificate);
+    Ending ending;
+    ending.end = RunPhases(proposer, ending.NSol, resolve, certificate);
     return ending;
 }
 
@@ -135,8 +135,8 @@ Ending Repair(const Problem& P, const BasisProof& proof, Tableau& t, RunCertific
 {
     LoadRepairTableau(proof, t);
     StablePolicy repair(P, t, certificate);
-    Ending ending{0, false};
-    ending.optimal = RunPhases(repair, ending.NSol, resolve, certificate);
+    Ending ending;
+    ending.end = RunPhases(repair, ending.NSol, resolve, certificate);
     return ending;
 }
 
@@ -180,12 +180,8 @@ bool RunProvenSteps(const Problem& P, const ProvenStart& start, Tableau& t, RunC
         return false;
     }
     ProvenPolicy policy(P, t, certificate, std::move(proof), MaxProvenProofs(m, n));
-    try {
-        ending.optimal = RunPhases(policy, ending.NSol, resolve, certificate);
-    } catch (const ProvenStepsEnded&) {
-        return false;
-    }
-    return true;
+    ending.end = RunPhases(policy, ending.NSol, resolve, certificate);
+    return ending.end != PhasesEnd::CannotGoOn;
 }
 
 // A proven ending: nothing more for no solution or unbounded; at an optimum
@@ -194,7 +190,7 @@ bool RunProvenSteps(const Problem& P, const ProvenStart& start, Tableau& t, RunC
 int RecordProvenOutcome(const Problem& P, Tableau& t, RunCertificate& certificate, Ending ending,
                         std::unique_ptr<BasisProof> proof, TSolutions& S, int& NSol, RunStatistics& statistics)
 {
-    if (!ending.optimal) {
+    if (ending.end != PhasesEnd::Optimal) {
         return 0;
     }
     LoadProvenValues(*proof, t);

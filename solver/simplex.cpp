@@ -34,7 +34,10 @@ int RunLargestCoefficientRule(const Problem& P, TSolutions& S, int& NSol, RunSta
     certificate.solvedAgain = false;
     LargestCoefficientPolicy policy(t, statistics, backstopSteps);
     ExtendedWalk walk(t);
-    return RunPhasesAndRecord(policy, walk, sigma, S, NSol, statistics, certificate);
+    if (RunPhases(policy, NSol, statistics, certificate) != PhasesEnd::Optimal) {
+        return 0;
+    }
+    return RecordOptimaAlong(walk, t, sigma, S, NSol, statistics, certificate);
 }
 
 // A re-solve reaches values the largest-coefficient rule never computed.

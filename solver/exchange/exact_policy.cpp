@@ -9,12 +9,10 @@
 #include "solver/exchange/phases.h"
 #include "solver/exchange/selection_rules.h"
 #include "solver/exchange/set_up.h"
+#include "solver/exchange/walk.h"
 
 namespace pivora {
 namespace {
-
-// Thrown by an exchange step that would overrun the budget.
-struct BudgetSpent {};
 
 // Keeps the account of the exact method's work.
 class Budget {
@@ -26,14 +24,6 @@ public:
     {
         left_ -= e.ExchangeCost();
         return left_ >= 0;
-    }
-
-    // The phases cannot stop half-way with a usable outcome: they throw.
-    void Charge(const ExactTableau& e)
-    {
-        if (!Afford(e)) {
-            throw BudgetSpent{};
-        }
     }
 
 private:
@@ -49,24 +39,40 @@ public:
 
     void StartPhase(RunPhase) override {}
 
-    int EqualityColumn(int r) override
+    Choice EqualityExchange(int r) override
     {
         for (int j = 0; j < t.n; ++j) {
             if (t.IsEligible(j) && Sign(r, j) != 0) {
-                return j;
+                return Choice::ExchangeAt(r, j);
             }
         }
-        return -1;
+        return Choice::DeadEndAtRow(r);
     }
 
-    int RaisingColumn(int r) override { return LowestLabelPositiveColumn(*this, r); }
-    int RaisingRow(int r, int s) override { return FeasibilityKeepingRow(*this, r, s); }
-    int EnteringColumn() override { return LowestLabelPositiveColumn(*this, t.m); }
-    int LeavingRow(int s) override { return LowestLabelRatioRow(*this, s); }
-    void Exchange(int r, int s) override
+    Choice RaisingExchange(int r) override
     {
-        budget_.Charge(e_);
-        e_.Exchange(r, s);
+        const int s = LowestLabelPositiveColumn(*this, r);
+        return s < 0 ? Choice::DeadEndAtRow(r) : Choice::ExchangeAt(FeasibilityKeepingRow(*this, r, s), s);
+    }
+
+    Choice ImprovingExchange() override
+    {
+        const int s = LowestLabelPositiveColumn(*this, t.m);
+        if (s < 0) {
+            return Choice::NoneLeft();
+        }
+        const int r = LowestLabelRatioRow(*this, s);
+        return r < 0 ? Choice::DeadEndAtColumn(s) : Choice::ExchangeAt(r, s);
+    }
+
+    // A step the budget cannot pay for is not made: the phases end there.
+    Progress Exchange(const Choice& step) override
+    {
+        if (!budget_.Afford(e_)) {
+            return Progress::CannotGoOn;
+        }
+        e_.Exchange(step.row, step.column);
+        return Progress::GoOn;
     }
     DeadEnd NoColumnRaises(int) override { return DeadEnd::Proof; }
     DeadEnd NoRowLimits(int) override { return DeadEnd::Proof; }
@@ -146,8 +152,9 @@ bool BasicIn(const BasisLabels& basis, int m, int label)
 // the costly part of this path, and a start near the end saves most of them;
 // the phases then finish from wherever this leaves the tableau. Which column
 // holds which equality's slack is recorded as the phases would record it.
-void MoveToward(ExactTableau& e, const BasisLabels& start, RunCertificate& certificate, RunStatistics& statistics,
-                Budget& budget)
+// Stops where the budget cannot pay for the next step.
+Progress MoveToward(ExactTableau& e, const BasisLabels& start, RunCertificate& certificate, RunStatistics& statistics,
+                    Budget& budget)
 {
     for (int r = 0; r < e.m(); ++r) {
         const int label = static_cast<int>(e.t.RowLabel(r));
@@ -160,13 +167,16 @@ void MoveToward(ExactTableau& e, const BasisLabels& start, RunCertificate& certi
                 if (label == 0) {
                     certificate.equalityOfColumn[j] = r + 1;
                 }
-                budget.Charge(e);
+                if (!budget.Afford(e)) {
+                    return Progress::CannotGoOn;
+                }
                 e.Exchange(r, j);
                 ++statistics.resolveExchangeSteps;
                 break;
             }
         }
     }
+    return Progress::GoOn;
 }
 
 } // namespace
@@ -183,11 +193,13 @@ std::optional<int> SolveExactly(const Problem& P, const BasisLabels& start, TSol
     RunStatistics resolve;
     ClearEqualityColumns(certificate, P.n());
     std::optional<int> columns;
-    try {
-        MoveToward(*e, start, certificate, statistics, account);
-        columns = RunPhasesAndRecord(policy, walk, sigma, S, NSol, resolve, certificate);
-    } catch (const BudgetSpent&) {
-        columns.reset();
+    if (MoveToward(*e, start, certificate, statistics, account) == Progress::GoOn) {
+        const PhasesEnd end = RunPhases(policy, NSol, resolve, certificate);
+        if (end == PhasesEnd::Optimal) {
+            columns = RecordOptimaAlong(walk, t, sigma, S, NSol, resolve, certificate);
+        } else if (end != PhasesEnd::CannotGoOn) {
+            columns = 0;
+        }
     }
     statistics.resolveExchangeSteps += resolve.TotalExchangeSteps();
     return columns;

@@ -48,14 +48,32 @@ void LargestCoefficientPolicy::FollowGuard()
     }
 }
 
-int LargestCoefficientPolicy::EqualityColumn(int r)
+Choice LargestCoefficientPolicy::EqualityExchange(int r)
 {
-    return LowestNonZeroColumn(t, r);
+    const int s = LowestNonZeroColumn(t, r);
+    return s < 0 ? Choice::DeadEndAtRow(r) : Choice::ExchangeAt(r, s);
 }
 
-int LargestCoefficientPolicy::RaisingColumn(int r)
+Choice LargestCoefficientPolicy::RaisingExchange(int r)
 {
     FollowGuard();
+    const int s = RaisingColumn(r);
+    return s < 0 ? Choice::DeadEndAtRow(r) : Choice::ExchangeAt(RaisingRow(r, s), s);
+}
+
+Choice LargestCoefficientPolicy::ImprovingExchange()
+{
+    FollowGuard();
+    const int s = EnteringColumn();
+    if (s < 0) {
+        return Choice::NoneLeft();
+    }
+    const int r = LeavingRow(s);
+    return r < 0 ? Choice::DeadEndAtColumn(s) : Choice::ExchangeAt(r, s);
+}
+
+int LargestCoefficientPolicy::RaisingColumn(int r) const
+{
     switch (stage_) {
     case Stage::LargestCoefficient:
         return LowestRaisingColumn(t, r);
@@ -69,33 +87,33 @@ int LargestCoefficientPolicy::RaisingColumn(int r)
 
 // The rule pivots on the raised row itself, with no ratio test; other rows
 // may turn infeasible and are taken up by later passes.
-int LargestCoefficientPolicy::RaisingRow(int r, int s)
+int LargestCoefficientPolicy::RaisingRow(int r, int s) const
 {
     return stage_ == Stage::LargestCoefficient ? r : FeasibilityKeepingRow(*this, r, s);
 }
 
-int LargestCoefficientPolicy::EnteringColumn()
+int LargestCoefficientPolicy::EnteringColumn() const
 {
-    FollowGuard();
     return stage_ == Stage::LargestCoefficient ? LargestObjectiveColumn(t) : LowestLabelPositiveColumn(*this, t.m);
 }
 
-int LargestCoefficientPolicy::LeavingRow(int s)
+int LargestCoefficientPolicy::LeavingRow(int s) const
 {
     return stage_ == Stage::LargestCoefficient ? RatioTestRow(t, s) : LowestLabelRatioRow(*this, s);
 }
 
-void LargestCoefficientPolicy::Exchange(int r, int s)
+Progress LargestCoefficientPolicy::Exchange(const Choice& step)
 {
-    Pivot(t, r, s);
+    Pivot(t, step.row, step.column);
     if (phase_ == EqualityPhase) {
-        return;
+        return Progress::GoOn;
     }
     if (stage_ == Stage::LargestCoefficient) {
         rulesGuard_.AfterStep(t);
     } else if (stage_ == Stage::FeasibilityKeeping) {
         feasibilityKeepingGuard_.AfterStep(t);
     }
+    return Progress::GoOn;
 }
 
 } // namespace pivora

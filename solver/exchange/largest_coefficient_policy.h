@@ -25,12 +25,10 @@ public:
     LargestCoefficientPolicy(Tableau& t, RunStatistics& statistics, int backstopSteps);
 
     void StartPhase(RunPhase phase) override;
-    int EqualityColumn(int r) override;
-    int RaisingColumn(int r) override;
-    int RaisingRow(int r, int s) override;
-    int EnteringColumn() override;
-    int LeavingRow(int s) override;
-    void Exchange(int r, int s) override;
+    Choice EqualityExchange(int r) override;
+    Choice RaisingExchange(int r) override;
+    Choice ImprovingExchange() override;
+    Progress Exchange(const Choice& step) override;
     DeadEnd NoColumnRaises(int) override { return DeadEnd::Proof; }
     DeadEnd NoRowLimits(int) override { return DeadEnd::Proof; }
 
@@ -39,6 +37,10 @@ private:
 
     // Moves to the next stage when the guard has fired.
     void FollowGuard();
+    int RaisingColumn(int r) const;
+    int RaisingRow(int r, int s) const;
+    int EnteringColumn() const;
+    int LeavingRow(int s) const;
 
     RunStatistics& statistics_;
     CyclingGuard rulesGuard_;

@@ -11,14 +11,15 @@ bool Precedes(const SignedTableau& view, int i, int best, int s)
         return true;
     }
     const int order = view.CompareRatios(i, best, s);
-    return order < 0 || (order == 0 && view.t.RowLabel(i) < view.t.RowLabel(best));
+    const Tableau& t = view.tableau();
+    return order < 0 || (order == 0 && t.RowLabel(i) < t.RowLabel(best));
 }
 
 } // namespace
 
 int LowestLabelPositiveColumn(const SignedTableau& view, int row)
 {
-    const Tableau& t = view.t;
+    const Tableau& t = view.tableau();
     int s = -1;
     for (int j = 0; j < t.n; ++j) {
         if (t.IsEligible(j) && view.Sign(row, j) > 0 && (s < 0 || t.ColumnLabel(j) < t.ColumnLabel(s))) {
@@ -31,7 +32,8 @@ int LowestLabelPositiveColumn(const SignedTableau& view, int row)
 int LowestLabelRatioRow(const SignedTableau& view, int s)
 {
     int best = -1;
-    for (int i = 0; i < view.t.m; ++i) {
+    const Tableau& t = view.tableau();
+    for (int i = 0; i < t.m; ++i) {
         if (view.Sign(i, s) < 0 && Precedes(view, i, best, s)) {
             best = i;
         }
@@ -42,8 +44,9 @@ int LowestLabelRatioRow(const SignedTableau& view, int s)
 int FeasibilityKeepingRow(const SignedTableau& view, int r, int s)
 {
     int best = r;
-    for (int i = 0; i < view.t.m; ++i) {
-        const bool feasibleAndLimiting = i != r && view.Sign(i, view.t.n) >= 0 && view.Sign(i, s) < 0;
+    const Tableau& t = view.tableau();
+    for (int i = 0; i < t.m; ++i) {
+        const bool feasibleAndLimiting = i != r && view.Sign(i, t.n) >= 0 && view.Sign(i, s) < 0;
         if (feasibleAndLimiting && Precedes(view, i, best, s)) {
             best = i;
         }

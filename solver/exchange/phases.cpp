@@ -1,5 +1,7 @@
 #include "solver/exchange/phases.h"
 
+#include <optional>
+
 #include "solver/exchange/selection_rules.h"
 
 namespace pivora {
@@ -7,121 +9,152 @@ namespace {
 
 int LowestInfeasibleRow(const PivotingPolicy& policy)
 {
-    for (int i = 0; i < policy.t.m; ++i) {
-        if (policy.Sign(i, policy.t.n) < 0) {
+    const Tableau& t = policy.tableau();
+    for (int i = 0; i < t.m; ++i) {
+        if (policy.Sign(i, t.n) < 0) {
             return i;
         }
     }
     return -1;
 }
 
-void Exchange(PivotingPolicy& policy, RunStatistics& statistics, RunPhase phase, int r, int s)
+// The exchange step the policy chose, recorded once made.
+Progress Exchange(PivotingPolicy& policy, RunStatistics& statistics, RunPhase phase, const Choice& step)
 {
-    policy.Exchange(r, s);
-    statistics.RecordExchange(phase, r, s);
+    if (policy.Exchange(step) == Progress::CannotGoOn) {
+        return Progress::CannotGoOn;
+    }
+    statistics.RecordExchange(phase, step.row, step.column);
+    return Progress::GoOn;
 }
 
 // Exchanges the slack of every equality out of the basis. A row with no
-// eligible non-zero entry is either contradictory (constant not 0) or
-// redundant, and then becomes an ordinary row whose slack is basic at 0.
-// Returns the contradictory row, or NoProof.
-int RemoveEqualitySlacks(PivotingPolicy& policy, RunStatistics& statistics, RunCertificate& certificate)
+// eligible non-zero entry is either contradictory (constant not 0: no
+// solution, its row the proof) or redundant, and then becomes an ordinary row
+// whose slack is basic at 0. Nothing when every equality's slack has left.
+std::optional<PhasesEnd> RemoveEqualitySlacks(PivotingPolicy& policy, RunStatistics& statistics,
+                                              RunCertificate& certificate)
 {
-    Tableau& t = policy.t;
+    const Tableau& t = policy.tableau();
     for (int r = LowestEqualityRow(t); r >= 0; r = LowestEqualityRow(t)) {
-        const int s = policy.EqualityColumn(r);
-        if (s >= 0) {
-            certificate.equalityOfColumn[s] = r + 1;
-            Exchange(policy, statistics, EqualityPhase, r, s);
-        } else if (policy.Sign(r, t.n) != 0) {
-            return r;
-        } else {
-            t.RowLabel(r) = -(r + 1);
+        const Choice step = policy.EqualityExchange(r);
+        switch (step.kind) {
+        case Choice::Kind::Exchange:
+            certificate.equalityOfColumn[step.column] = r + 1;
+            if (Exchange(policy, statistics, EqualityPhase, step) == Progress::CannotGoOn) {
+                return PhasesEnd::CannotGoOn;
+            }
+            break;
+        case Choice::Kind::DeadEnd:
+        case Choice::Kind::None:
+            if (policy.Sign(r, t.n) != 0) {
+                certificate.provingRow = r;
+                return PhasesEnd::NoSolution;
+            }
+            policy.KeepAsOrdinaryRow(r);
+            break;
+        case Choice::Kind::CannotGoOn:
+            return PhasesEnd::CannotGoOn;
         }
     }
-    return NoProof;
+    return std::nullopt;
 }
 
-// A phase retries after its policy cleared residue; otherwise a dead end at
-// `proving` (a row or column) ends it with that proof, or with GaveUp.
-constexpr int GoOn = -3;
-
-int EndingOf(DeadEnd end, int proving)
+// A dead end at a row or column that proves the outcome ends the phases with
+// `proven`; one that the policy cleared as residue lets the phase go on.
+std::optional<PhasesEnd> EndingAt(DeadEnd end, PhasesEnd proven)
 {
     switch (end) {
     case DeadEnd::Proof:
-        return proving;
+        return proven;
     case DeadEnd::GiveUp:
-        return GaveUp;
+        return PhasesEnd::NoProof;
     case DeadEnd::Retry:
         break;
     }
-    return GoOn;
+    return std::nullopt;
 }
 
 // Raises the lowest infeasible row until every constant is 0 or more.
-// Returns the row that no column can raise (its basic variable can never
-// reach 0), NoProof, or GaveUp.
-int MakeFeasible(PivotingPolicy& policy, RunStatistics& statistics)
+// Nothing when that is done; no solution when a row that no column raises
+// proves it (its basic variable can never reach 0).
+std::optional<PhasesEnd> MakeFeasible(PivotingPolicy& policy, RunStatistics& statistics, RunCertificate& certificate)
 {
     policy.StartPhase(Phase1);
     for (int r = LowestInfeasibleRow(policy); r >= 0; r = LowestInfeasibleRow(policy)) {
-        const int s = policy.RaisingColumn(r);
-        if (s >= 0) {
-            Exchange(policy, statistics, Phase1, policy.RaisingRow(r, s), s);
+        const Choice step = policy.RaisingExchange(r);
+        if (step.kind == Choice::Kind::CannotGoOn) {
+            return PhasesEnd::CannotGoOn;
+        }
+        if (step.kind == Choice::Kind::Exchange) {
+            if (Exchange(policy, statistics, Phase1, step) == Progress::CannotGoOn) {
+                return PhasesEnd::CannotGoOn;
+            }
             continue;
         }
-        if (const int ending = EndingOf(policy.NoColumnRaises(r), r); ending != GoOn) {
-            return ending;
+        if (const auto end = EndingAt(policy.NoColumnRaises(r), PhasesEnd::NoSolution)) {
+            if (*end == PhasesEnd::NoSolution) {
+                certificate.provingRow = r;
+            }
+            return end;
         }
     }
-    return NoProof;
+    return std::nullopt;
 }
 
-// Enters and leaves until no column improves the objective. Returns the
-// entering column that no row limits (the objective is unbounded), NoProof,
-// or GaveUp.
-int Optimise(PivotingPolicy& policy, RunStatistics& statistics)
+// Enters and leaves until no column improves the objective: optimal, or
+// unbounded at the entering column that no row limits.
+PhasesEnd Optimise(PivotingPolicy& policy, RunStatistics& statistics, RunCertificate& certificate)
 {
     policy.StartPhase(Phase2);
-    for (int s = policy.EnteringColumn(); s >= 0; s = policy.EnteringColumn()) {
-        const int r = policy.LeavingRow(s);
-        if (r >= 0) {
-            Exchange(policy, statistics, Phase2, r, s);
-            continue;
-        }
-        if (const int ending = EndingOf(policy.NoRowLimits(s), s); ending != GoOn) {
-            return ending;
+    for (;;) {
+        const Choice step = policy.ImprovingExchange();
+        switch (step.kind) {
+        case Choice::Kind::None:
+            return PhasesEnd::Optimal;
+        case Choice::Kind::CannotGoOn:
+            return PhasesEnd::CannotGoOn;
+        case Choice::Kind::Exchange:
+            if (Exchange(policy, statistics, Phase2, step) == Progress::CannotGoOn) {
+                return PhasesEnd::CannotGoOn;
+            }
+            break;
+        case Choice::Kind::DeadEnd:
+            if (const auto end = EndingAt(policy.NoRowLimits(step.column), PhasesEnd::Unbounded)) {
+                if (*end == PhasesEnd::Unbounded) {
+                    certificate.provingColumn = step.column;
+                }
+                return *end;
+            }
+            break;
         }
     }
-    return NoProof;
+}
+
+PhasesEnd Phases(PivotingPolicy& policy, int& NSol, RunStatistics& statistics, RunCertificate& certificate)
+{
+    if (const auto end = RemoveEqualitySlacks(policy, statistics, certificate)) {
+        return *end;
+    }
+    if (const auto end = MakeFeasible(policy, statistics, certificate)) {
+        return *end;
+    }
+    NSol = -1;
+    return Optimise(policy, statistics, certificate);
 }
 
 } // namespace
 
-bool RunPhases(PivotingPolicy& policy, int& NSol, RunStatistics& statistics, RunCertificate& certificate)
+PhasesEnd RunPhases(PivotingPolicy& policy, int& NSol, RunStatistics& statistics, RunCertificate& certificate)
 {
-    certificate.provingColumn = NoProof;
+    certificate.provingRow = -1;
+    certificate.provingColumn = -1;
     NSol = 0;
-    certificate.provingRow = RemoveEqualitySlacks(policy, statistics, certificate);
-    if (certificate.provingRow == NoProof) {
-        certificate.provingRow = MakeFeasible(policy, statistics);
+    const PhasesEnd end = Phases(policy, NSol, statistics, certificate);
+    if (end != PhasesEnd::CannotGoOn) {
+        policy.PhasesEnded();
     }
-    if (certificate.provingRow == NoProof) {
-        NSol = -1;
-        certificate.provingColumn = Optimise(policy, statistics);
-    }
-    policy.PhasesEnded();
-    return NSol == -1 && certificate.provingColumn == NoProof;
-}
-
-int RunPhasesAndRecord(PivotingPolicy& policy, OptimaWalk& walk, int sigma, TSolutions& S, int& NSol,
-                       RunStatistics& statistics, RunCertificate& certificate)
-{
-    if (!RunPhases(policy, NSol, statistics, certificate)) {
-        return 0;
-    }
-    return RecordOptimaAlong(walk, policy.t, sigma, S, NSol, statistics, certificate);
+    return end;
 }
 
 } // namespace pivora

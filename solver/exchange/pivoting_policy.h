@@ -1,16 +1,41 @@
 // The phases of the exchange method are the same however they are run; what
-// varies is the pivoting policy: which row and column each phase picks, how
-// the exchange step is made, and what a row that nothing can raise or a
-// column that nothing limits is taken to mean. The largest-coefficient rule
-// with its cycling guard, the stable method and the exact method are the
-// three policies (largest_coefficient_policy.h, stable_policy.h,
-// exact_policy.h); phases.h runs any of them.
+// varies is the pivoting policy: which exchange step each phase takes next,
+// how the step is made, and what a row that nothing can raise or a column
+// that nothing limits is taken to mean. The largest-coefficient rule with its
+// cycling guard, the stable method, the proven method and the exact method are
+// the four policies (largest_coefficient_policy.h, stable_policy.h,
+// proven_policy.h, exact_policy.h); phases.h runs any of them.
 #pragma once
 
 #include "solver/exchange/signed_tableau.h"
 #include "solver/run_statistics.h"
 
 namespace pivora {
+
+// What a policy chose for a phase: the exchange step at (row, column); or
+// none, because the phase has reached its goal (phase 2: no column improves
+// the objective); or a dead end at a row that no column raises (phase 1) or
+// whose equality slack no column can take (equality phase), or at a column
+// that no row limits (phase 2); or nothing at all, because the policy cannot
+// go on (its work or its proofs spent).
+struct Choice {
+    enum class Kind { Exchange, None, DeadEnd, CannotGoOn };
+
+    Kind kind;
+    int row = -1;
+    int column = -1;
+
+    static Choice ExchangeAt(int row, int column) { return {Kind::Exchange, row, column}; }
+    static Choice NoneLeft() { return {Kind::None}; }
+    static Choice DeadEndAtRow(int row) { return {Kind::DeadEnd, row, -1}; }
+    static Choice DeadEndAtColumn(int column) { return {Kind::DeadEnd, -1, column}; }
+    static Choice CannotGoOn() { return {Kind::CannotGoOn}; }
+};
+
+// Whether the phases can go on after an exchange step the policy was asked to
+// make: not when it cannot pay for the step (which is then not made) or has
+// come back to a basis it must not see again.
+enum class Progress { GoOn, CannotGoOn };
 
 // What a phase does with a row that no column raises, or a column that no
 // row limits.
@@ -26,25 +51,27 @@ public:
 
     // Phase 1 or phase 2 begins.
     virtual void StartPhase(RunPhase phase) = 0;
-    // Equality phase: the column through which the slack of the equality in
-    // row r leaves the basis; -1 if no eligible entry of the row is non-zero.
-    virtual int EqualityColumn(int r) = 0;
-    // Phase 1: the column that raises the infeasible row r; -1 if none can.
-    virtual int RaisingColumn(int r) = 0;
-    // Phase 1: the row that leaves when column s raises row r.
-    virtual int RaisingRow(int r, int s) = 0;
-    // Phase 2: the entering column; -1 once the basis is optimal.
-    virtual int EnteringColumn() = 0;
-    // Phase 2: the leaving row for column s; -1 if no row limits it.
-    virtual int LeavingRow(int s) = 0;
-    // The exchange step at (r, s).
-    virtual void Exchange(int r, int s) = 0;
+    // Equality phase: the exchange through which the slack of the equality
+    // in row r leaves the basis; a dead end if no eligible entry of the row
+    // is non-zero.
+    virtual Choice EqualityExchange(int r) = 0;
+    // Phase 1: the exchange that raises the infeasible row r.
+    virtual Choice RaisingExchange(int r) = 0;
+    // Phase 2: the next exchange that improves the objective; none once the
+    // basis is optimal.
+    virtual Choice ImprovingExchange() = 0;
+    // The exchange step the policy chose.
+    virtual Progress Exchange(const Choice& step) = 0;
 
     virtual DeadEnd NoColumnRaises(int r) = 0;
     virtual DeadEnd NoRowLimits(int s) = 0;
 
     // The phases have ended; the Extended tableau must show where they ended.
     virtual void PhasesEnded() {}
+
+    // An equality whose row no column can take is redundant: its row becomes
+    // an ordinary one, its slack basic at 0.
+    void KeepAsOrdinaryRow(int r) { t.RowLabel(r) = -(r + 1); }
 
 protected:
     ~PivotingPolicy() = default;

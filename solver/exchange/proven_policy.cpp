@@ -34,7 +34,7 @@ ProvenPolicy::ProvenPolicy(const Problem& P, Tableau& t, const RunCertificate& c
     : PivotingPolicy(t), P_(P), certificate_(certificate), proof_(std::move(proof)),
       next_(std::make_unique<BasisProof>()), proofsLeft_(maxProofs)
 {
-    Visit();
+    Remember();
     LoadBasis();
 }
 
@@ -45,16 +45,17 @@ ProvenPolicy::ProvenPolicy(const Problem& P, Tableau& t, const RunCertificate& c
 // comes back to one. A sign the proof leaves open, counted as 0, can still
 // make it alternate between two bases (measured on a 25 x 25 problem whose
 // coefficients span 1e-160..1e160): that ends the steps.
-void ProvenPolicy::Visit()
+Progress ProvenPolicy::Visit()
 {
     if (SeenBefore()) {
         if (lowestLabel_) {
-            throw ProvenStepsEnded{};
+            return Progress::CannotGoOn;
         }
         lowestLabel_ = true;
         visitedCount_ = 0;
     }
     Remember();
+    return Progress::GoOn;
 }
 
 bool ProvenPolicy::SeenBefore() const
@@ -167,10 +168,10 @@ int ProvenPolicy::CompareRatios(int a, int b, int s) const
     return ratioA < ratioB ? -1 : ratioA > ratioB ? 1 : 0;
 }
 
-bool ProvenPolicy::ProveExchange(int r, int s)
+ProvenPolicy::Proving ProvenPolicy::ProveExchange(int r, int s)
 {
     if (proofsLeft_ == 0) {
-        throw ProvenStepsEnded{};
+        return Proving::NoProofsLeft;
     }
     --proofsLeft_;
     // An equality's slack leaving row r will sit in column s.
@@ -185,7 +186,7 @@ bool ProvenPolicy::ProveExchange(int r, int s)
     BasisLabels basis;
     CopyBasis(t, basis);
     std::swap(t.RowLabel(r), t.ColumnLabel(s));
-    return next_->Prove(P_, basis, equalityOfColumn);
+    return next_->Prove(P_, basis, equalityOfColumn) ? Proving::Proven : Proving::NotProven;
 }
 
 int ProvenPolicy::RowMadeInfeasible(int r, int s) const
@@ -212,39 +213,41 @@ int ProvenPolicy::RowMadeInfeasible(int r, int s) const
 // ratios agree to more than 64 bits may be taken in the wrong order, and the
 // row left behind goes below 0. The proof of the next basis shows it; that
 // row's ratio is truly smaller, so the retries end.
-bool ProvenPolicy::CanProveExchange(int r, int s)
+ProvenPolicy::ProvenStep ProvenPolicy::ProveStep(int r, int s)
 {
     LoadColumn(s);
     for (;;) {
-        if (!ProveExchange(r, s)) {
-            return false;
+        const Proving proving = ProveExchange(r, s);
+        if (proving != Proving::Proven) {
+            return {proving, r};
         }
         const int instead = keepFeasible_ ? RowMadeInfeasible(r, s) : -1;
         if (instead < 0) {
-            break;
+            return {Proving::Proven, r};
         }
         r = instead;
     }
-    pendingRow_ = r;
-    pendingColumn_ = s;
-    return true;
 }
 
 template <class RowFor>
-int ProvenPolicy::FirstProvable(const int* candidates, int count, RowFor rowFor)
+Choice ProvenPolicy::FirstProvable(const int* candidates, int count, RowFor rowFor)
 {
     for (int k = 0; k < count; ++k) {
         const int s = candidates[k];
         LoadColumn(s);
         const int r = rowFor(s);
-        if (r < 0 || CanProveExchange(r, s)) {
-            return s;
+        if (r < 0) {
+            return Choice::DeadEndAtColumn(s);
+        }
+        const ProvenStep step = ProveStep(r, s);
+        if (step.proving == Proving::NoProofsLeft) {
+            return Choice::CannotGoOn();
+        }
+        if (step.proving == Proving::Proven) {
+            return Choice::ExchangeAt(step.row, s);
         }
     }
-    if (count > 0) {
-        throw ProvenStepsEnded{};
-    }
-    return -1;
+    return count > 0 ? Choice::CannotGoOn() : Choice::NoneLeft();
 }
 
 namespace {
@@ -264,7 +267,7 @@ void Insert(int j, int* columns, int& count, Before before)
 // label first, or the largest entry.
 int ColumnsWithSign(const SignedTableau& view, int row, int sign, bool byLabel, int* columns)
 {
-    const Tableau& t = view.t;
+    const Tableau& t = view.tableau();
     const auto before = [&t, row, byLabel](int a, int b) {
         return byLabel ? t.ColumnLabel(a) < t.ColumnLabel(b) : std::fabs(t.T[row][a]) > std::fabs(t.T[row][b]);
     };
@@ -280,7 +283,7 @@ int ColumnsWithSign(const SignedTableau& view, int row, int sign, bool byLabel, 
 } // namespace
 
 // The eligible columns with a non-zero entry in row r, largest first.
-int ProvenPolicy::EqualityColumn(int r)
+Choice ProvenPolicy::EqualityExchange(int r)
 {
     LoadRow(r);
     int columns[MaxVariables];
@@ -290,52 +293,35 @@ int ProvenPolicy::EqualityColumn(int r)
             Insert(j, columns, count, [&](int a, int b) { return std::fabs(t.T[r][a]) > std::fabs(t.T[r][b]); });
         }
     }
-    return FirstProvable(columns, count, [r](int) { return r; });
+    const Choice step = FirstProvable(columns, count, [r](int) { return r; });
+    return step.kind == Choice::Kind::None ? Choice::DeadEndAtRow(r) : step;
 }
 
-int ProvenPolicy::RaisingColumn(int r)
+Choice ProvenPolicy::RaisingExchange(int r)
 {
     LoadRow(r);
     int columns[MaxVariables];
     const int count = ColumnsWithSign(*this, r, 1, lowestLabel_, columns);
-    return FirstProvable(columns, count, [&](int s) { return FeasibilityKeepingRow(*this, r, s); });
+    const Choice step = FirstProvable(columns, count, [&](int s) { return FeasibilityKeepingRow(*this, r, s); });
+    return step.kind == Choice::Kind::None ? Choice::DeadEndAtRow(r) : step;
 }
 
-int ProvenPolicy::RaisingRow(int r, int s)
-{
-    LoadColumn(s);
-    return s == pendingColumn_ ? pendingRow_ : FeasibilityKeepingRow(*this, r, s);
-}
-
-int ProvenPolicy::EnteringColumn()
+Choice ProvenPolicy::ImprovingExchange()
 {
     int columns[MaxVariables];
     const int count = ColumnsWithSign(*this, t.m, 1, true, columns);
     return FirstProvable(columns, count, [&](int s) { return LowestLabelRatioRow(*this, s); });
 }
 
-int ProvenPolicy::LeavingRow(int s)
+Progress ProvenPolicy::Exchange(const Choice& step)
 {
-    LoadColumn(s);
-    return s == pendingColumn_ ? pendingRow_ : LowestLabelRatioRow(*this, s);
-}
-
-// Adopts the proof made when the exchange was chosen; an exchange chosen
-// otherwise is proven now, at the row that proof shows.
-void ProvenPolicy::Exchange(int r, int s)
-{
-    if (r != pendingRow_ || s != pendingColumn_) {
-        if (!CanProveExchange(r, s)) {
-            throw ProvenStepsEnded{};
-        }
-        r = pendingRow_;
-    }
-    std::swap(t.RowLabel(r), t.ColumnLabel(s));
+    std::swap(t.RowLabel(step.row), t.ColumnLabel(step.column));
     std::swap(proof_, next_);
-    pendingRow_ = -1;
-    pendingColumn_ = -1;
-    Visit();
+    if (Visit() == Progress::CannotGoOn) {
+        return Progress::CannotGoOn;
+    }
     LoadBasis();
+    return Progress::GoOn;
 }
 
 } // namespace pivora

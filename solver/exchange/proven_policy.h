@@ -35,15 +35,13 @@ constexpr int MaxProvenProofs(int m, int n)
     return 6 * (m + n);
 }
 
-// Thrown when no candidate of a choice leads to a basis that can be proven,
-// past the bound on proofs, or back at a basis seen before: the phases
-// cannot go on, and the caller turns to the exact method.
-struct ProvenStepsEnded {};
-
 class ProvenPolicy final : public PivotingPolicy {
 public:
     // Starts from the basis of t, proven by `proof` (which the policy takes
-    // over); at most `maxProofs` proofs of further bases.
+    // over); at most `maxProofs` proofs of further bases. The phases cannot
+    // go on when no candidate of a choice leads to a basis that can be
+    // proven, past the bound on proofs, or back at a basis seen before; the
+    // caller then turns to the exact method.
     ProvenPolicy(const Problem& P, Tableau& t, const RunCertificate& certificate, std::unique_ptr<BasisProof> proof,
                  int maxProofs);
 
@@ -53,12 +51,12 @@ public:
     // Phase 1 and phase 2 keep every feasible row feasible; the equality
     // phase before them does not.
     void StartPhase(RunPhase) override { keepFeasible_ = true; }
-    int EqualityColumn(int r) override;
-    int RaisingColumn(int r) override;
-    int RaisingRow(int r, int s) override;
-    int EnteringColumn() override;
-    int LeavingRow(int s) override;
-    void Exchange(int r, int s) override;
+    Choice EqualityExchange(int r) override;
+    Choice RaisingExchange(int r) override;
+    Choice ImprovingExchange() override;
+    // Every exchange the policy chooses has had its next basis proven by then:
+    // the step adopts that proof. It must be the step chosen last.
+    Progress Exchange(const Choice& step) override;
     // The proof at the end decides whether the row or column proves it.
     DeadEnd NoColumnRaises(int) override { return DeadEnd::Proof; }
     DeadEnd NoRowLimits(int) override { return DeadEnd::Proof; }
@@ -73,27 +71,33 @@ private:
     // objective row, rows and columns are loaded when a choice needs them.
     void LoadBasis();
     void LoadObjectiveRow() const;
-    // Proves the basis that exchanging (r, s) gives, into next_; on success
-    // that exchange is the one pending. Where that basis shows that the
-    // ratio test chose wrongly, the row it shows instead.
-    bool CanProveExchange(int r, int s);
-    bool ProveExchange(int r, int s);
+    // Whether the basis an exchange gives could be proven, into next_.
+    enum class Proving { Proven, NotProven, NoProofsLeft };
+    Proving ProveExchange(int r, int s);
+    // The exchange at column s, from row r or, where the basis it gives shows
+    // that the ratio test chose wrongly, from the row that basis shows
+    // instead, with next_ the proof of its basis; or why there is none.
+    struct ProvenStep {
+        Proving proving;
+        int row;
+    };
+    ProvenStep ProveStep(int r, int s);
     // A row proven feasible, with an entry proven negative in column s, that
     // is proven infeasible in next_, the basis of exchange (r, s): its true
     // ratio is below that of r. Of several, the one that went furthest below
     // 0 for its entry; -1 when there is none.
     int RowMadeInfeasible(int r, int s) const;
-    // The first of `count` candidate columns whose exchange, at the row
-    // `rowFor` gives it, leads to a basis that can be proven; a column that
-    // no row limits is taken as it is. -1 when there is no candidate.
+    // The exchange at the first of `count` candidate columns that, at the
+    // row `rowFor` gives it, leads to a basis that can be proven; a dead end
+    // at a column that no row limits; none when there is no candidate.
     template <class RowFor>
-    int FirstProvable(const int* candidates, int count, RowFor rowFor);
+    Choice FirstProvable(const int* candidates, int count, RowFor rowFor);
     void LoadRow(int i) const;
     void LoadColumn(int j) const;
     void Keep(int i, int j, const ProvenValue& v) const;
     // Remembers the basis of t. One seen before turns phase 1 to the
     // lowest-label rule, and ends the steps once it follows that rule.
-    void Visit();
+    Progress Visit();
     bool SeenBefore() const;
     void Remember();
 
@@ -103,8 +107,6 @@ private:
     std::unique_ptr<BasisProof> next_;
     int proofsLeft_;
     bool keepFeasible_ = false;
-    int pendingRow_ = -1;
-    int pendingColumn_ = -1;
     // Signs of the entries loaded for the current basis: the constants and
     // the objective row always, other entries where their row or column is.
     mutable signed char sign_[TableauSize][TableauSize];

@@ -13,7 +13,7 @@ public:
     explicit SignedTableau(Tableau& tableau) : t(tableau) {}
 
     // Labels and sizes; the numbers too, where the view computes in Extended.
-    Tableau& t;
+    const Tableau& tableau() const { return t; }
 
     // -1, 0 or +1: the sign of T[i][j].
     virtual int Sign(int i, int j) const = 0;
@@ -23,6 +23,9 @@ public:
 
 protected:
     ~SignedTableau() = default;
+
+    // Written only by the view itself: a policy through its exchange steps.
+    Tableau& t;
 };
 
 // The Extended tableau as it stands. A ratio is the rounded quotient made

@@ -36,34 +36,32 @@ StablePolicy::StablePolicy(const Problem& P, Tableau& t, const RunCertificate& c
 {
 }
 
-int StablePolicy::EqualityColumn(int r)
+Choice StablePolicy::EqualityExchange(int r)
 {
-    return LargestMagnitudeColumn(t, r);
+    const int s = LargestMagnitudeColumn(t, r);
+    return s < 0 ? Choice::DeadEndAtRow(r) : Choice::ExchangeAt(r, s);
 }
 
-int StablePolicy::RaisingColumn(int r)
+Choice StablePolicy::RaisingExchange(int r)
 {
-    return LowestLabelPositiveColumn(*this, r);
+    const int s = LowestLabelPositiveColumn(*this, r);
+    return s < 0 ? Choice::DeadEndAtRow(r) : Choice::ExchangeAt(FeasibilityKeepingRow(*this, r, s), s);
 }
 
-int StablePolicy::RaisingRow(int r, int s)
+Choice StablePolicy::ImprovingExchange()
 {
-    return FeasibilityKeepingRow(*this, r, s);
+    const int s = LowestLabelPositiveColumn(*this, t.m);
+    if (s < 0) {
+        return Choice::NoneLeft();
+    }
+    const int r = LowestLabelRatioRow(*this, s);
+    return r < 0 ? Choice::DeadEndAtColumn(s) : Choice::ExchangeAt(r, s);
 }
 
-int StablePolicy::EnteringColumn()
+Progress StablePolicy::Exchange(const Choice& step)
 {
-    return LowestLabelPositiveColumn(*this, t.m);
-}
-
-int StablePolicy::LeavingRow(int s)
-{
-    return LowestLabelRatioRow(*this, s);
-}
-
-void StablePolicy::Exchange(int r, int s)
-{
-    StablePivot(t, r, s);
+    StablePivot(t, step.row, step.column);
+    return Progress::GoOn;
 }
 
 DeadEnd StablePolicy::Reset(Extended& residue)

@@ -25,12 +25,10 @@ public:
     StablePolicy(const Problem& P, Tableau& t, const RunCertificate& certificate);
 
     void StartPhase(RunPhase) override {}
-    int EqualityColumn(int r) override;
-    int RaisingColumn(int r) override;
-    int RaisingRow(int r, int s) override;
-    int EnteringColumn() override;
-    int LeavingRow(int s) override;
-    void Exchange(int r, int s) override;
+    Choice EqualityExchange(int r) override;
+    Choice RaisingExchange(int r) override;
+    Choice ImprovingExchange() override;
+    Progress Exchange(const Choice& step) override;
     DeadEnd NoColumnRaises(int r) override;
     DeadEnd NoRowLimits(int s) override;
 

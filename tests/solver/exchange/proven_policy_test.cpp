@@ -39,7 +39,7 @@ TEST(ProvenPolicy, TakesTheTrulySmallestRatioWhereRoundedRatiosTie)
     ProvenPolicy policy(P, t, certificate, std::move(proof), MaxProvenProofs(2, 1));
     int NSol = 0;
     RunStatistics statistics;
-    ASSERT_TRUE(RunPhases(policy, NSol, statistics, certificate));
+    ASSERT_EQ(RunPhases(policy, NSol, statistics, certificate), PhasesEnd::Optimal);
     const std::unique_ptr<BasisProof> end = policy.TakeProof();
     EXPECT_EQ(t.RowLabel(0), 1);
     EXPECT_EQ(FeasibilityOf(*end, P, t), BasisVerdict::Proven);
