@@ -14,7 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "solver/run_statistics.h"
+#include "solver/solve.h"
 
 namespace {
 
@@ -156,8 +156,8 @@ void BM_RunSimplex(benchmark::State& state)
 {
     const int size = static_cast<int>(state.range(0));
     const auto problems = ProblemSet(size, static_cast<int>(state.range(1)));
-    const CheckMode mode = state.range(2) == 1 ? CheckMode::Checked : CheckMode::RulesOnly;
-    auto S = std::make_unique<TSolutions>();
+    const auto solve = state.range(2) == 1 ? pivora::Solve : SolveByTheRuleAlone;
+    auto outcome = std::make_unique<Outcome>();
     const double updatesPerStep = (size + 1.0) * (size + 1.0);
     std::int64_t steps = 0;
     std::int64_t resolves = 0;
@@ -166,13 +166,12 @@ void BM_RunSimplex(benchmark::State& state)
     for (auto _ : state) {
         const Problem& problem = *problems[next];
         next = (next + 1) % problems.size();
-        int NSol = 0;
-        RunStatistics statistics;
-        RunSimplexWithStatistics(problem.P, problem.m, problem.n, *S, NSol, statistics, CyclingBackstopSteps, mode);
-        benchmark::DoNotOptimize(NSol);
-        steps += statistics.TotalExchangeSteps();
-        resolves += statistics.checkFired;
-        exactResolves += statistics.resolveProof == ResolveProof::Exact;
+        Trace trace;
+        solve(pivora::Problem(problem.P, problem.m, problem.n), *outcome, trace, {});
+        benchmark::DoNotOptimize(outcome->NSol);
+        steps += trace.rule.Total();
+        resolves += trace.checkFired;
+        exactResolves += trace.endedBy == EndingStep::ExactWithinBudget;
     }
     state.counters["resolved/solve"] =
         benchmark::Counter(static_cast<double>(resolves), benchmark::Counter::kAvgIterations);

@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "bench/peer_problems.h"
-#include "solver/run_certificate.h"
-#include "solver/run_statistics.h"
+#include "solver/simplex.h"
+#include "solver/solve.h"
 #include "tests/solver/random_programs.h"
 
 namespace {
@@ -42,15 +42,15 @@ using namespace pivora::testing;
 constexpr int ProblemsPerClass = 1000;
 constexpr int LargeEvery = 3; // every third problem is 50 x 50
 
-struct Problem {
+struct Records {
     TProblem P;
     int m;
     int n;
 };
 
-std::unique_ptr<Problem> FromProgram(const LinearProgram& lp)
+std::unique_ptr<Records> FromProgram(const LinearProgram& lp)
 {
-    auto problem = std::make_unique<Problem>();
+    auto problem = std::make_unique<Records>();
     problem->P = lp.Matrix();
     problem->m = lp.m();
     problem->n = lp.n();
@@ -64,7 +64,7 @@ int SquareSize(int k)
     return k % LargeEvery == 0 ? 50 : 1 + (k / LargeEvery) % 49;
 }
 
-using ProblemSet = std::vector<std::unique_ptr<Problem>>;
+using ProblemSet = std::vector<std::unique_ptr<Records>>;
 
 // Integer programs of the random-problems test, m and n each 1..50 (50 x 50
 // for every third).
@@ -92,7 +92,7 @@ ProblemSet PeerClass(CoefficientClass coefficients)
             count += SquareSize(k) == size;
         }
         for (auto& peer : PeerProblems(coefficients, size, count)) {
-            auto problem = std::make_unique<Problem>();
+            auto problem = std::make_unique<Records>();
             problem->P = peer->P;
             problem->m = peer->m;
             problem->n = peer->n;
@@ -215,27 +215,46 @@ void WriteBasis(std::ostream& out, const BasisLabels& basis, int m, int n)
     WriteLabels(out, basis.columnLabel, n);
 }
 
-const char* const ProofNames[] = {"none", "floating-point", "after-repair", "proven-steps", "exact", "beyond-budget"};
+// How the last resort's outcome was proven; "none" where the rule's stood.
+const char* ProofName(EndingStep step)
+{
+    switch (step) {
+    case EndingStep::Proposal:
+        return "floating-point";
+    case EndingStep::Repair:
+        return "after-repair";
+    case EndingStep::ProvenSteps:
+        return "proven-steps";
+    case EndingStep::ExactWithinBudget:
+        return "exact";
+    case EndingStep::ExactPastBudget:
+        return "beyond-budget";
+    default:
+        return "none";
+    }
+}
 
-// What the statistics record of the path, every field.
-void WritePath(std::ostream& out, const RunStatistics& s)
+// The rule's first exchange steps shown: as many as the first record kept.
+constexpr int FirstStepsShown = 64;
+
+// What the trace records of the path, every field.
+void WritePath(std::ostream& out, const Trace& s)
 {
     out << " steps=";
     for (int phase = 0; phase < RunPhaseCount; ++phase) {
-        out << (phase > 0 ? "," : "") << s.exchangeSteps[phase];
+        out << (phase > 0 ? "," : "") << s.rule.steps[phase];
     }
     out << " guard=" << s.guardFired[Phase1] << s.guardFired[Phase2] << " check=" << s.checkFired
         << " kept=" << s.keptByBases << " rewritten=" << s.rewrittenFromBases << " replaced=" << s.outcomeReplaced
-        << " rule=" << s.rulesNSol << "/" << Hex(s.rulesOptimum)
-        << " proof=" << ProofNames[static_cast<int>(s.resolveProof)] << " repairs=" << s.repairRounds
-        << " resolveSteps=" << s.resolveExchangeSteps << " first=";
-    for (int k = 0; k < s.traced; ++k) {
-        const Exchange& e = s.trace[k];
+        << " rule=" << s.ruleNSol << "/" << Hex(s.ruleOptimum) << " proof=" << ProofName(s.endedBy)
+        << " repairs=" << s.repairRounds << " resolveSteps=" << s.lastResortExchangeSteps << " first=";
+    for (int k = 0; k < std::min(s.rule.kept, FirstStepsShown); ++k) {
+        const ExchangeStep& e = s.rule.first[k];
         out << e.phase << ":" << e.row << ":" << e.column << ";";
     }
 }
 
-void WriteRestsOn(std::ostream& out, const RunCertificate& c, int NSol, int m, int n)
+void WriteRestsOn(std::ostream& out, const Certificate& c, int NSol, int m, int n)
 {
     out << " final=";
     WriteBasis(out, c.finalBasis, m, n);
@@ -251,7 +270,7 @@ void WriteRestsOn(std::ostream& out, const RunCertificate& c, int NSol, int m, i
 // One run into a table of unwritten cells: NSol, the fault's text if one
 // stopped it, and what was written. True when it ended without a fault.
 template <class Solve>
-bool WriteRun(std::ostream& out, const Problem& problem, Solve solve)
+bool WriteRun(std::ostream& out, const Records& problem, Solve solve)
 {
     auto S = std::make_unique<TSolutions>();
     for (auto& row : *S) {
@@ -274,31 +293,40 @@ bool WriteRun(std::ostream& out, const Problem& problem, Solve solve)
     return !faulted;
 }
 
-std::string Fingerprint(const Problem& problem)
+std::string Fingerprint(const Records& problem)
 {
     const TProblem& P = problem.P;
     const int m = problem.m;
     const int n = problem.n;
-    RunStatistics statistics;
     int NSol = 0;
     std::ostringstream first;
     const bool ended = WriteRun(first, problem, [&](TSolutions& S, int& N) {
-        RunSimplexWithStatistics(P, m, n, S, N, statistics);
+        RunSimplex(P, m, n, S, N);
         NSol = N;
+    });
+    // The path and the certificate come from a Solve of its own, whose
+    // outcome, written as RunSimplex writes it, must be the same.
+    const pivora::Problem view(P, m, n);
+    auto outcome = std::make_unique<Outcome>();
+    Trace trace;
+    std::ostringstream second;
+    WriteRun(second, problem, [&](TSolutions& S, int& N) {
+        try {
+            pivora::Solve(view, *outcome, trace);
+        } catch (...) {
+            WriteRecords(*outcome, view, S, N);
+            throw;
+        }
+        WriteRecords(*outcome, view, S, N);
     });
     std::ostringstream line;
     line << first.str();
-    WritePath(line, statistics);
-    // The certificate comes from a second run, which must write the same;
-    // after a fault it holds whatever the run had reached.
-    auto certificate = std::make_unique<RunCertificate>();
-    std::ostringstream second;
-    WriteRun(second, problem, [&](TSolutions& S, int& N) { RunSimplexWithCertificate(P, m, n, S, N, *certificate); });
+    WritePath(line, trace);
     if (second.str() != first.str()) {
         line << " SECOND-RUN-DIFFERS" << second.str();
     }
     if (ended) {
-        WriteRestsOn(line, *certificate, NSol, m, n);
+        WriteRestsOn(line, outcome->certificate, NSol, m, n);
     }
     return line.str();
 }
@@ -312,7 +340,7 @@ int main(int argc, char** argv)
     for (const Class& c : Classes) {
         const ProblemSet set = c.draw();
         for (int k = first; k < static_cast<int>(set.size()); k += stride) {
-            const Problem& problem = *set[k];
+            const Records& problem = *set[k];
             std::printf("%s %d %dx%d%s\n", c.name, k, problem.m, problem.n, Fingerprint(problem).c_str());
             std::fflush(stdout);
         }

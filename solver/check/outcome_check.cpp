@@ -97,19 +97,15 @@ bool ObjectiveIs(const Problem& P, const Point& p, Extended reported, const Meas
     return measure.Within(value - reported, magnitude);
 }
 
-int QuantityOf(int label, int n)
+bool SolutionsHold(const Problem& P, const Outcome& outcome, const Measure& measure)
 {
-    return label >= 0 ? label : n - label;
-}
-
-bool SolutionsHold(const Problem& P, const TSolutions& S, int NSol, const RunCertificate& certificate,
-                   const Measure& measure)
-{
+    const TSolutions& S = outcome.S;
+    const Certificate& certificate = outcome.certificate;
     const int m = P.m();
     const int n = P.n();
     Point p;
     Extended rowValue[MaxConstraints];
-    for (int k = 1; k <= NSol; ++k) {
+    for (int k = 1; k <= outcome.NSol; ++k) {
         const BasisLabels& basis = certificate.solutionBasis[k - 1];
         for (int i = 0; i < m; ++i) {
             rowValue[i] = S[QuantityOf(basis.rowLabel[i], n)][k - 1];
@@ -126,7 +122,7 @@ bool SolutionsHold(const Problem& P, const TSolutions& S, int NSol, const RunCer
 // ones, the objective entry of its column for the others. An equality's
 // slack is named by the certificate, since its label 0 names none.
 // Returns false when an eligible column has a positive entry.
-bool CollectPrices(const Tableau& t, const RunCertificate& certificate, Extended* priceOfX, Extended* priceOfSlack)
+bool CollectPrices(const Tableau& t, const Certificate& certificate, Extended* priceOfX, Extended* priceOfSlack)
 {
     for (int j = 0; j < t.n; ++j) {
         priceOfX[j] = 0;
@@ -157,7 +153,7 @@ bool CollectPrices(const Tableau& t, const RunCertificate& certificate, Extended
 // for every x, the slacks y_i = side_i (b_i - a_i.x) included. Checks that
 // identity against P coefficient by coefficient: with every price of an
 // inequality <= 0, no feasible x beats z*, the reported optimum.
-bool DualHolds(const Problem& P, const Tableau& t, const RunCertificate& certificate, Extended optimum,
+bool DualHolds(const Problem& P, const Tableau& t, const Certificate& certificate, Extended optimum,
                const Measure& measure)
 {
     const int m = t.m;
@@ -224,7 +220,7 @@ void AddVariable(Combination& g, const Problem& P, int label, int equality, Exte
 // equality's slack is 0; so G >= 0, which K < 0 with every rho_j <= 0
 // rules out. A contradictory equality (u its own slack, every eligible
 // entry 0) makes G = 0 for feasible x, which K != 0 with rho = 0 rules out.
-bool InfeasibilityHolds(const Problem& P, const Tableau& t, const RunCertificate& certificate, int r,
+bool InfeasibilityHolds(const Problem& P, const Tableau& t, const Certificate& certificate, int r,
                         const Measure& measure)
 {
     const int n = t.n;
@@ -311,17 +307,16 @@ bool UnboundednessHolds(const Problem& P, const Tableau& t, int s, const Measure
     return gain > measure.tolerance * magnitude;
 }
 
-bool Holds(const Problem& P, const TSolutions& S, int NSol, const Tableau& t, const RunCertificate& certificate,
-           const Measure& measure)
+bool Holds(const Problem& P, const Outcome& outcome, const Tableau& t, const Measure& measure)
 {
-    if (NSol >= 1) {
+    const Certificate& certificate = outcome.certificate;
+    if (outcome.NSol >= 1) {
         // The prices are held to CheckTolerance only: the flush leaves them
         // off by more than the values, and the values and the optimum are
         // what the report shows.
-        return SolutionsHold(P, S, NSol, certificate, measure) &&
-            DualHolds(P, t, certificate, S[0][0], {CheckTolerance});
+        return SolutionsHold(P, outcome, measure) && DualHolds(P, t, certificate, outcome.S[0][0], {CheckTolerance});
     }
-    if (NSol == 0) {
+    if (outcome.NSol == 0) {
         return certificate.provingRow >= 0 && InfeasibilityHolds(P, t, certificate, certificate.provingRow, measure);
     }
     return certificate.provingColumn >= 0 && UnboundednessHolds(P, t, certificate.provingColumn, measure);
@@ -329,7 +324,7 @@ bool Holds(const Problem& P, const TSolutions& S, int NSol, const Tableau& t, co
 
 } // namespace
 
-bool RowProvesInfeasibility(const Problem& P, const Tableau& t, const RunCertificate& certificate, int r)
+bool RowProvesInfeasibility(const Problem& P, const Tableau& t, const Certificate& certificate, int r)
 {
     const FlagsScope quiet;
     return InfeasibilityHolds(P, t, certificate, r, {CheckTolerance});
@@ -341,19 +336,18 @@ bool ColumnProvesUnboundedness(const Problem& P, const Tableau& t, int s)
     return UnboundednessHolds(P, t, s, {CheckTolerance});
 }
 
-bool SolutionsMeetProblem(const Problem& P, const TSolutions& S, int NSol, const Tableau& t,
-                          const RunCertificate& certificate, Extended tolerance)
+bool SolutionsMeetProblem(const Problem& P, const Outcome& outcome, Extended tolerance)
 {
     const FlagsScope quiet;
-    return SolutionsHold(P, S, NSol, certificate, {tolerance, true});
+    return SolutionsHold(P, outcome, {tolerance, true});
 }
 
-bool OutcomeHolds(const Problem& P, const TSolutions& S, int NSol, const Tableau& t, const RunCertificate& certificate)
+bool OutcomeHolds(const Problem& P, const Outcome& outcome, const Tableau& t)
 {
     // The check's own arithmetic may overflow on extreme problems; that makes
     // it fail (NaN and infinity compare false) but is no fault of the run.
     const FlagsScope quiet;
-    return Holds(P, S, NSol, t, certificate, {KeepTolerance});
+    return Holds(P, outcome, t, {KeepTolerance});
 }
 
 } // namespace pivora

@@ -4,9 +4,8 @@
 #pragma once
 
 #include "solver/exchange/tableau.h"
+#include "solver/outcome.h"
 #include "solver/problem.h"
-#include "solver/records.h"
-#include "solver/run_certificate.h"
 
 namespace pivora {
 
@@ -28,7 +27,8 @@ inline constexpr Extended CheckTolerance = 1e-6L;
 // decide (proof/outcome_proof.h).
 inline constexpr Extended KeepTolerance = 1e-9L;
 
-// The outcome NSol of the run on P holds, within KeepTolerance:
+// The outcome of the run on P, which ended on tableau t, holds within
+// KeepTolerance:
 // - NSol >= 1: every recorded solution (its basis in the certificate) meets
 //   every constraint with x >= 0, its recorded slacks and objective value
 //   are the ones P gives, and the objective row of the final tableau t gives
@@ -39,19 +39,18 @@ inline constexpr Extended KeepTolerance = 1e-9L;
 //   is a direction that stays feasible and raises the objective.
 // Reads only; allocates nothing; leaves the floating-point status flags as
 // it found them.
-bool OutcomeHolds(const Problem& P, const TSolutions& S, int NSol, const Tableau& t, const RunCertificate& certificate);
+bool OutcomeHolds(const Problem& P, const Outcome& outcome, const Tableau& t);
 
 // Every recorded solution meets P, as above, within `tolerance`, and lies on
 // the constraints whose slacks are non-basic: for a run after the cycling
 // guard, whose values are rewritten from their bases unless they already
 // hold this tightly. Same care for the status flags.
-bool SolutionsMeetProblem(const Problem& P, const TSolutions& S, int NSol, const Tableau& t,
-                          const RunCertificate& certificate, Extended tolerance);
+bool SolutionsMeetProblem(const Problem& P, const Outcome& outcome, Extended tolerance);
 
 // The parts of the check on their own, within CheckTolerance, for the stable
 // method to test a proof before it ends on it. Same conditions as above,
 // same care for the status flags.
-bool RowProvesInfeasibility(const Problem& P, const Tableau& t, const RunCertificate& certificate, int r);
+bool RowProvesInfeasibility(const Problem& P, const Tableau& t, const Certificate& certificate, int r);
 bool ColumnProvesUnboundedness(const Problem& P, const Tableau& t, int s);
 
 } // namespace pivora

@@ -71,7 +71,7 @@ public:
         if (!budget_.Afford(e_)) {
             return Progress::CannotGoOn;
         }
-        e_.Exchange(step.row, step.column);
+        e_.Pivot(step.row, step.column);
         return Progress::GoOn;
     }
     DeadEnd NoColumnRaises(int) override { return DeadEnd::Proof; }
@@ -101,32 +101,21 @@ public:
         return -1;
     }
 
-    // The smallest |constant / entry| over the rows with a negative entry,
-    // counted only below the ratio test's starting value; on ties the lowest
-    // row.
+    // The walk's ratio test on exact ratios, below the same limit.
     int LeavingRow(int c) const override
     {
-        mpq_class smallest = ExactValue(NoLimitingRow);
-        int r = -1;
-        for (int i = 0; i < e_.m(); ++i) {
-            if (e_.Sign(i, c) < 0) {
-                const mpq_class ratio = e_.Ratio(i, c);
-                if (ratio < smallest) {
-                    smallest = ratio;
-                    r = i;
-                }
-            }
-        }
-        return r;
+        return SmallestRatioRow(
+            e_.m(), ExactValue(NoLimitingRow), [&](int i) { return e_.Sign(i, c) < 0; },
+            [&](int i) { return e_.Ratio(i, c); });
     }
 
     // Past the budget the walk ends with the solutions it has recorded.
-    bool Exchange(int r, int c) override
+    bool MoveTo(int r, int c) override
     {
         if (!budget_.Afford(e_)) {
             return false;
         }
-        e_.Exchange(r, c);
+        e_.Pivot(r, c);
         e_.RoundInto(e_.t);
         return true;
     }
@@ -152,9 +141,8 @@ bool BasicIn(const BasisLabels& basis, int m, int label)
 // the costly part of this path, and a start near the end saves most of them;
 // the phases then finish from wherever this leaves the tableau. Which column
 // holds which equality's slack is recorded as the phases would record it.
-// Stops where the budget cannot pay for the next step.
-Progress MoveToward(ExactTableau& e, const BasisLabels& start, RunCertificate& certificate, RunStatistics& statistics,
-                    Budget& budget)
+// Stops where the budget cannot pay for the next step. Counts its steps.
+Progress MoveToward(ExactTableau& e, const BasisLabels& start, Certificate& certificate, int& steps, Budget& budget)
 {
     for (int r = 0; r < e.m(); ++r) {
         const int label = static_cast<int>(e.t.RowLabel(r));
@@ -170,8 +158,8 @@ Progress MoveToward(ExactTableau& e, const BasisLabels& start, RunCertificate& c
                 if (!budget.Afford(e)) {
                     return Progress::CannotGoOn;
                 }
-                e.Exchange(r, j);
-                ++statistics.resolveExchangeSteps;
+                e.Pivot(r, j);
+                ++steps;
                 break;
             }
         }
@@ -181,28 +169,25 @@ Progress MoveToward(ExactTableau& e, const BasisLabels& start, RunCertificate& c
 
 } // namespace
 
-std::optional<int> SolveExactly(const Problem& P, const BasisLabels& start, TSolutions& S, int& NSol, Tableau& t,
-                                RunCertificate& certificate, RunStatistics& statistics, double budget)
+ExactRun SolveExactly(const Problem& P, const BasisLabels& start, double budget, Tableau& t, Outcome& record)
 {
     SetUp(t, P);
-    const int sigma = P.Sigma();
     auto e = std::make_unique<ExactTableau>(t);
     Budget account(budget);
     ExactPolicy policy(*e, account);
     ExactWalk walk(*e, account);
-    RunStatistics resolve;
-    ClearEqualityColumns(certificate, P.n());
-    std::optional<int> columns;
-    if (MoveToward(*e, start, certificate, statistics, account) == Progress::GoOn) {
-        const PhasesEnd end = RunPhases(policy, NSol, resolve, certificate);
+    ExchangeRecord log;
+    record.certificate.ClearEqualityColumns(P.n());
+    ExactRun run{false, 0};
+    if (MoveToward(*e, start, record.certificate, run.exchangeSteps, account) == Progress::GoOn) {
+        const PhasesEnd end = RunPhases(policy, record, log);
         if (end == PhasesEnd::Optimal) {
-            columns = RecordOptimaAlong(walk, t, sigma, S, NSol, resolve, certificate);
-        } else if (end != PhasesEnd::CannotGoOn) {
-            columns = 0;
+            RecordOptimaAlong(walk, t, P.Sigma(), record, log);
         }
+        run.withinBudget = end != PhasesEnd::CannotGoOn;
     }
-    statistics.resolveExchangeSteps += resolve.TotalExchangeSteps();
-    return columns;
+    run.exchangeSteps += log.Total();
+    return run;
 }
 
 } // namespace pivora

@@ -10,13 +10,10 @@
 #pragma once
 
 #include <limits>
-#include <optional>
 
 #include "solver/exchange/tableau.h"
+#include "solver/outcome.h"
 #include "solver/problem.h"
-#include "solver/records.h"
-#include "solver/run_certificate.h"
-#include "solver/run_statistics.h"
 
 namespace pivora {
 
@@ -28,12 +25,17 @@ inline constexpr double ExactBudget = 4e6;
 // No budget at all: the method runs until it has the outcome.
 inline constexpr double Unbudgeted = std::numeric_limits<double>::infinity();
 
-// Solves P on t, starting by moving toward `start` (the basis the stable
-// method ended on), then by the phases. Records the outcome in S, NSol and
-// the certificate and returns the number of columns of S written; nothing,
-// when the budget ran out first. Its exchange steps are counted in
-// statistics.resolveExchangeSteps.
-std::optional<int> SolveExactly(const Problem& P, const BasisLabels& start, TSolutions& S, int& NSol, Tableau& t,
-                                RunCertificate& certificate, RunStatistics& statistics, double budget = ExactBudget);
+// How a run of the exact method ended: with the outcome in the record, or
+// short of it where its budget ran out; and the exchange steps it took, walk
+// included.
+struct ExactRun {
+    bool withinBudget;
+    int exchangeSteps;
+};
+
+// Solves P on t within `budget`, starting by moving toward `start` (the basis
+// the stable method ended on), then by the phases and the walk; the outcome
+// into the record.
+ExactRun SolveExactly(const Problem& P, const BasisLabels& start, double budget, Tableau& t, Outcome& record);
 
 } // namespace pivora

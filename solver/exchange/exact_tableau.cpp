@@ -134,7 +134,7 @@ int ExactTableau::CompareRatios(int a, int b, int s) const
 // (N[i][j] p - N[i][s] N[r][j]) / D, the pivot row -N[r][j], the pivot
 // column stays, the pivot becomes D, and p the new D. The scales of the two
 // variables that trade places trade places too.
-void ExactTableau::Exchange(int r, int s)
+void ExactTableau::Pivot(int r, int s)
 {
     const mpz_class p = N_[r][s];
     mpz_class product;

@@ -44,7 +44,7 @@ public:
     int CompareRatios(int a, int b, int s) const;
 
     // The exchange step of Pivot, exact, and so with no flush.
-    void Exchange(int r, int s);
+    void Pivot(int r, int s);
     // What an exchange step costs, in products of single limbs: every entry
     // takes products of numbers about as long as the common denominator.
     double ExchangeCost() const;

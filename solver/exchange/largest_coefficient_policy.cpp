@@ -5,28 +5,9 @@
 #include "solver/exchange/selection_rules.h"
 
 namespace pivora {
-namespace {
 
-// The eligible column with the largest positive entry in row r; on ties the
-// lowest column.
-int LargestRaisingColumn(const Tableau& t, int r)
-{
-    Extended largest = 0;
-    int s = -1;
-    for (int j = 0; j < t.n; ++j) {
-        if (t.IsEligible(j) && t.T[r][j] > largest) {
-            largest = t.T[r][j];
-            s = j;
-        }
-    }
-    return s;
-}
-
-} // namespace
-
-LargestCoefficientPolicy::LargestCoefficientPolicy(Tableau& t, RunStatistics& statistics, int backstopSteps)
-    : ExtendedPivotingPolicy(t), statistics_(statistics), rulesGuard_(backstopSteps),
-      feasibilityKeepingGuard_(FeasibilityKeepingBackstopSteps)
+LargestCoefficientPolicy::LargestCoefficientPolicy(Tableau& t, int backstopSteps)
+    : ExtendedPivotingPolicy(t), rulesGuard_(backstopSteps), feasibilityKeepingGuard_(FeasibilityKeepingBackstopSteps)
 {
 }
 
@@ -40,7 +21,7 @@ void LargestCoefficientPolicy::StartPhase(RunPhase phase)
 void LargestCoefficientPolicy::FollowGuard()
 {
     if (stage_ == Stage::LargestCoefficient && rulesGuard_.Fired()) {
-        statistics_.guardFired[phase_] = true;
+        guardFired_[phase_] = true;
         stage_ = phase_ == Phase1 ? Stage::FeasibilityKeeping : Stage::LowestLabel;
         feasibilityKeepingGuard_.StartPhase(t);
     } else if (stage_ == Stage::FeasibilityKeeping && feasibilityKeepingGuard_.Fired()) {
@@ -78,7 +59,7 @@ int LargestCoefficientPolicy::RaisingColumn(int r) const
     case Stage::LargestCoefficient:
         return LowestRaisingColumn(t, r);
     case Stage::FeasibilityKeeping:
-        return LargestRaisingColumn(t, r);
+        return LargestEntryColumn(t, r, Largest::Positive);
     case Stage::LowestLabel:
         break;
     }
@@ -94,7 +75,8 @@ int LargestCoefficientPolicy::RaisingRow(int r, int s) const
 
 int LargestCoefficientPolicy::EnteringColumn() const
 {
-    return stage_ == Stage::LargestCoefficient ? LargestObjectiveColumn(t) : LowestLabelPositiveColumn(*this, t.m);
+    return stage_ == Stage::LargestCoefficient ? LargestEntryColumn(t, t.m, Largest::Positive)
+                                               : LowestLabelPositiveColumn(*this, t.m);
 }
 
 int LargestCoefficientPolicy::LeavingRow(int s) const

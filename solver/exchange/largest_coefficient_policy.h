@@ -22,7 +22,7 @@ inline constexpr int FeasibilityKeepingBackstopSteps = 20000;
 
 class LargestCoefficientPolicy final : public ExtendedPivotingPolicy {
 public:
-    LargestCoefficientPolicy(Tableau& t, RunStatistics& statistics, int backstopSteps);
+    LargestCoefficientPolicy(Tableau& t, int backstopSteps);
 
     void StartPhase(RunPhase phase) override;
     Choice EqualityExchange(int r) override;
@@ -31,6 +31,9 @@ public:
     Progress Exchange(const Choice& step) override;
     DeadEnd NoColumnRaises(int) override { return DeadEnd::Proof; }
     DeadEnd NoRowLimits(int) override { return DeadEnd::Proof; }
+
+    // Whether the guard took over phase 1 or phase 2.
+    bool GuardFired(RunPhase phase) const { return guardFired_[phase]; }
 
 private:
     enum class Stage { LargestCoefficient, FeasibilityKeeping, LowestLabel };
@@ -42,11 +45,11 @@ private:
     int EnteringColumn() const;
     int LeavingRow(int s) const;
 
-    RunStatistics& statistics_;
     CyclingGuard rulesGuard_;
     CyclingGuard feasibilityKeepingGuard_;
     RunPhase phase_ = EqualityPhase;
     Stage stage_ = Stage::LargestCoefficient;
+    bool guardFired_[RunPhaseCount] = {};
 };
 
 } // namespace pivora

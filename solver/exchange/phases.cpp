@@ -19,12 +19,14 @@ int LowestInfeasibleRow(const PivotingPolicy& policy)
 }
 
 // The exchange step the policy chose, recorded once made.
-Progress Exchange(PivotingPolicy& policy, RunStatistics& statistics, RunPhase phase, const Choice& step)
+Progress Exchange(PivotingPolicy& policy, ExchangeRecord& log, RunPhase phase, const Choice& step)
 {
     if (policy.Exchange(step) == Progress::CannotGoOn) {
         return Progress::CannotGoOn;
     }
-    statistics.RecordExchange(phase, step.row, step.column);
+    const Tableau& t = policy.tableau();
+    log.Record({phase, step.row, step.column, static_cast<int>(t.RowLabel(step.row)),
+                static_cast<int>(t.ColumnLabel(step.column))});
     return Progress::GoOn;
 }
 
@@ -32,8 +34,7 @@ Progress Exchange(PivotingPolicy& policy, RunStatistics& statistics, RunPhase ph
 // eligible non-zero entry is either contradictory (constant not 0: no
 // solution, its row the proof) or redundant, and then becomes an ordinary row
 // whose slack is basic at 0. Nothing when every equality's slack has left.
-std::optional<PhasesEnd> RemoveEqualitySlacks(PivotingPolicy& policy, RunStatistics& statistics,
-                                              RunCertificate& certificate)
+std::optional<PhasesEnd> RemoveEqualitySlacks(PivotingPolicy& policy, ExchangeRecord& log, Certificate& certificate)
 {
     const Tableau& t = policy.tableau();
     for (int r = LowestEqualityRow(t); r >= 0; r = LowestEqualityRow(t)) {
@@ -41,7 +42,7 @@ std::optional<PhasesEnd> RemoveEqualitySlacks(PivotingPolicy& policy, RunStatist
         switch (step.kind) {
         case Choice::Kind::Exchange:
             certificate.equalityOfColumn[step.column] = r + 1;
-            if (Exchange(policy, statistics, EqualityPhase, step) == Progress::CannotGoOn) {
+            if (Exchange(policy, log, EqualityPhase, step) == Progress::CannotGoOn) {
                 return PhasesEnd::CannotGoOn;
             }
             break;
@@ -78,7 +79,7 @@ std::optional<PhasesEnd> EndingAt(DeadEnd end, PhasesEnd proven)
 // Raises the lowest infeasible row until every constant is 0 or more.
 // Nothing when that is done; no solution when a row that no column raises
 // proves it (its basic variable can never reach 0).
-std::optional<PhasesEnd> MakeFeasible(PivotingPolicy& policy, RunStatistics& statistics, RunCertificate& certificate)
+std::optional<PhasesEnd> MakeFeasible(PivotingPolicy& policy, ExchangeRecord& log, Certificate& certificate)
 {
     policy.StartPhase(Phase1);
     for (int r = LowestInfeasibleRow(policy); r >= 0; r = LowestInfeasibleRow(policy)) {
@@ -87,7 +88,7 @@ std::optional<PhasesEnd> MakeFeasible(PivotingPolicy& policy, RunStatistics& sta
             return PhasesEnd::CannotGoOn;
         }
         if (step.kind == Choice::Kind::Exchange) {
-            if (Exchange(policy, statistics, Phase1, step) == Progress::CannotGoOn) {
+            if (Exchange(policy, log, Phase1, step) == Progress::CannotGoOn) {
                 return PhasesEnd::CannotGoOn;
             }
             continue;
@@ -104,7 +105,7 @@ std::optional<PhasesEnd> MakeFeasible(PivotingPolicy& policy, RunStatistics& sta
 
 // Enters and leaves until no column improves the objective: optimal, or
 // unbounded at the entering column that no row limits.
-PhasesEnd Optimise(PivotingPolicy& policy, RunStatistics& statistics, RunCertificate& certificate)
+PhasesEnd Optimise(PivotingPolicy& policy, ExchangeRecord& log, Certificate& certificate)
 {
     policy.StartPhase(Phase2);
     for (;;) {
@@ -115,7 +116,7 @@ PhasesEnd Optimise(PivotingPolicy& policy, RunStatistics& statistics, RunCertifi
         case Choice::Kind::CannotGoOn:
             return PhasesEnd::CannotGoOn;
         case Choice::Kind::Exchange:
-            if (Exchange(policy, statistics, Phase2, step) == Progress::CannotGoOn) {
+            if (Exchange(policy, log, Phase2, step) == Progress::CannotGoOn) {
                 return PhasesEnd::CannotGoOn;
             }
             break;
@@ -131,26 +132,27 @@ PhasesEnd Optimise(PivotingPolicy& policy, RunStatistics& statistics, RunCertifi
     }
 }
 
-PhasesEnd Phases(PivotingPolicy& policy, int& NSol, RunStatistics& statistics, RunCertificate& certificate)
+PhasesEnd Phases(PivotingPolicy& policy, Outcome& record, ExchangeRecord& log)
 {
-    if (const auto end = RemoveEqualitySlacks(policy, statistics, certificate)) {
+    if (const auto end = RemoveEqualitySlacks(policy, log, record.certificate)) {
         return *end;
     }
-    if (const auto end = MakeFeasible(policy, statistics, certificate)) {
+    if (const auto end = MakeFeasible(policy, log, record.certificate)) {
         return *end;
     }
-    NSol = -1;
-    return Optimise(policy, statistics, certificate);
+    record.NSol = -1;
+    return Optimise(policy, log, record.certificate);
 }
 
 } // namespace
 
-PhasesEnd RunPhases(PivotingPolicy& policy, int& NSol, RunStatistics& statistics, RunCertificate& certificate)
+PhasesEnd RunPhases(PivotingPolicy& policy, Outcome& record, ExchangeRecord& log)
 {
-    certificate.provingRow = -1;
-    certificate.provingColumn = -1;
-    NSol = 0;
-    const PhasesEnd end = Phases(policy, NSol, statistics, certificate);
+    record.certificate.provingRow = -1;
+    record.certificate.provingColumn = -1;
+    record.NSol = 0;
+    record.columns = 0;
+    const PhasesEnd end = Phases(policy, record, log);
     if (end != PhasesEnd::CannotGoOn) {
         policy.PhasesEnded();
     }

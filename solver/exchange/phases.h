@@ -3,25 +3,25 @@
 #pragma once
 
 #include "solver/exchange/pivoting_policy.h"
-#include "solver/run_certificate.h"
-#include "solver/run_statistics.h"
+#include "solver/outcome.h"
+#include "solver/trace.h"
 
 namespace pivora {
 
 // How the phases ended.
 enum class PhasesEnd {
     Optimal,    // no column improves the objective
-    NoSolution, // the certificate's proving row shows that no solution exists
-    Unbounded,  // the certificate's proving column rises without limit
+    NoSolution, // the record's proving row shows that no solution exists
+    Unbounded,  // the record's proving column rises without limit
     NoProof,    // the policy gave up on a row or column it could not tell: no outcome
     CannotGoOn, // the policy could not choose or pay for a step: no outcome
 };
 
-// The tableau is set up, and the certificate knows which column holds which
-// equality's slack (none, straight after the set-up). Runs the phases on it
-// by `policy`, recording each exchange step, setting NSol as it goes (0, then
-// -1 from phase 2 on, so that a fault leaves what a run stopped there
-// reports) and the certificate's proving row or column.
-PhasesEnd RunPhases(PivotingPolicy& policy, int& NSol, RunStatistics& statistics, RunCertificate& certificate);
+// The tableau is set up, and the record's certificate knows which column holds
+// which equality's slack (none, straight after the set-up). Runs the phases
+// on it by `policy`, logging each exchange step, setting the record's NSol as
+// it goes (0, then -1 from phase 2 on, so that a fault leaves what a run
+// stopped there reports) and its proving row or column.
+PhasesEnd RunPhases(PivotingPolicy& policy, Outcome& record, ExchangeRecord& log);
 
 } // namespace pivora

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "solver/exchange/signed_tableau.h"
-#include "solver/run_statistics.h"
+#include "solver/trace.h"
 
 namespace pivora {
 

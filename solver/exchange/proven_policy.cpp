@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "solver/exchange/lowest_label_rule.h"
+#include "solver/exchange/set_up.h"
 #include "solver/floating_point.h"
 #include "solver/proof/outcome_proof.h"
 
@@ -29,10 +30,10 @@ signed char SignOf(const ProvenValue& v)
 
 } // namespace
 
-ProvenPolicy::ProvenPolicy(const Problem& P, Tableau& t, const RunCertificate& certificate,
-                           std::unique_ptr<BasisProof> proof, int maxProofs)
+ProvenPolicy::ProvenPolicy(const Problem& P, Tableau& t, const Certificate& certificate,
+                           std::unique_ptr<BasisProof> proof)
     : PivotingPolicy(t), P_(P), certificate_(certificate), proof_(std::move(proof)),
-      next_(std::make_unique<BasisProof>()), proofsLeft_(maxProofs)
+      next_(std::make_unique<BasisProof>()), proofsLeft_(MaxProvenProofs(P.m(), P.n()))
 {
     Remember();
     LoadBasis();
@@ -183,8 +184,7 @@ ProvenPolicy::Proving ProvenPolicy::ProveExchange(int r, int s)
         equalityOfColumn[s] = r + 1;
     }
     std::swap(t.RowLabel(r), t.ColumnLabel(s));
-    BasisLabels basis;
-    CopyBasis(t, basis);
+    const BasisLabels basis = t.Labels();
     std::swap(t.RowLabel(r), t.ColumnLabel(s));
     return next_->Prove(P_, basis, equalityOfColumn) ? Proving::Proven : Proving::NotProven;
 }
@@ -322,6 +322,34 @@ Progress ProvenPolicy::Exchange(const Choice& step)
     }
     LoadBasis();
     return Progress::GoOn;
+}
+
+void ProvenStart::Remember(const Tableau& t, const Certificate& certificate)
+{
+    known = true;
+    basis = t.Labels();
+    for (int j = 0; j < t.n; ++j) {
+        equalityOfColumn[j] = certificate.equalityOfColumn[j];
+    }
+}
+
+PhasesEnd RunProvenMethod(const Problem& P, const ProvenStart& start, Tableau& t, Outcome& record, ExchangeRecord& log)
+{
+    Certificate& certificate = record.certificate;
+    SetUp(t, P);
+    certificate.ClearEqualityColumns(P.n());
+    if (start.known) {
+        t.Relabel(P.m(), P.n(), start.basis);
+        for (int j = 0; j < P.n(); ++j) {
+            certificate.equalityOfColumn[j] = start.equalityOfColumn[j];
+        }
+    }
+    auto proof = std::make_unique<BasisProof>();
+    if (!proof->Prove(P, t.Labels(), certificate.equalityOfColumn)) {
+        return PhasesEnd::CannotGoOn;
+    }
+    ProvenPolicy policy(P, t, certificate, std::move(proof));
+    return RunPhases(policy, record, log);
 }
 
 } // namespace pivora

@@ -19,11 +19,11 @@
 #include <bitset>
 #include <memory>
 
+#include "solver/exchange/phases.h"
 #include "solver/exchange/pivoting_policy.h"
+#include "solver/outcome.h"
 #include "solver/problem.h"
 #include "solver/proof/basis_proof.h"
-#include "solver/records.h"
-#include "solver/run_certificate.h"
 
 namespace pivora {
 
@@ -38,12 +38,11 @@ constexpr int MaxProvenProofs(int m, int n)
 class ProvenPolicy final : public PivotingPolicy {
 public:
     // Starts from the basis of t, proven by `proof` (which the policy takes
-    // over); at most `maxProofs` proofs of further bases. The phases cannot
+    // over); at most MaxProvenProofs proofs of further bases. The phases cannot
     // go on when no candidate of a choice leads to a basis that can be
     // proven, past the bound on proofs, or back at a basis seen before; the
     // caller then turns to the exact method.
-    ProvenPolicy(const Problem& P, Tableau& t, const RunCertificate& certificate, std::unique_ptr<BasisProof> proof,
-                 int maxProofs);
+    ProvenPolicy(const Problem& P, Tableau& t, const Certificate& certificate, std::unique_ptr<BasisProof> proof);
 
     int Sign(int i, int j) const override;
     int CompareRatios(int a, int b, int s) const override;
@@ -62,9 +61,6 @@ public:
     DeadEnd NoRowLimits(int) override { return DeadEnd::Proof; }
     // The tableau shows the objective row of the basis the phases ended on.
     void PhasesEnded() override { LoadObjectiveRow(); }
-
-    // The proof of the basis the phases ended on.
-    std::unique_ptr<BasisProof> TakeProof() { return std::move(proof_); }
 
 private:
     // The constants of the current basis into t, and their signs; the
@@ -102,7 +98,7 @@ private:
     void Remember();
 
     Problem P_;
-    const RunCertificate& certificate_;
+    const Certificate& certificate_;
     std::unique_ptr<BasisProof> proof_;
     std::unique_ptr<BasisProof> next_;
     int proofsLeft_;
@@ -120,5 +116,20 @@ private:
     BasisSet visited_[MaxProvenProofs(MaxConstraints, MaxVariables) + 1];
     int visitedCount_ = 0;
 };
+
+// A basis whose matrix was proven, with the equality each column labelled 0
+// holds: where the proven method may start.
+struct ProvenStart {
+    bool known = false;
+    BasisLabels basis;
+    int equalityOfColumn[MaxVariables];
+
+    void Remember(const Tableau& t, const Certificate& certificate);
+};
+
+// The proven method on P from `start`, or, when no basis is known, from the
+// basis of the set-up, which always can be proven; into t and the record.
+// It cannot go on, either, when its starting basis cannot be proven.
+PhasesEnd RunProvenMethod(const Problem& P, const ProvenStart& start, Tableau& t, Outcome& record, ExchangeRecord& log);
 
 } // namespace pivora

@@ -26,16 +26,6 @@ int LowestNonZeroColumn(const Tableau& t, int r)
     return -1;
 }
 
-int LowestInfeasibleRow(const Tableau& t)
-{
-    for (int i = 0; i < t.m; ++i) {
-        if (t.T[i][t.n] < 0) {
-            return i;
-        }
-    }
-    return -1;
-}
-
 int LowestRaisingColumn(const Tableau& t, int r)
 {
     for (int j = 0; j < t.n; ++j) {
@@ -46,13 +36,14 @@ int LowestRaisingColumn(const Tableau& t, int r)
     return -1;
 }
 
-int LargestObjectiveColumn(const Tableau& t)
+int LargestEntryColumn(const Tableau& t, int row, Largest largest)
 {
-    Extended largest = 0;
+    Extended best = 0;
     int s = -1;
     for (int j = 0; j < t.n; ++j) {
-        if (t.IsEligible(j) && t.T[t.m][j] > largest) {
-            largest = t.T[t.m][j];
+        const Extended entry = largest == Largest::Magnitude ? std::fabs(t.T[row][j]) : t.T[row][j];
+        if (t.IsEligible(j) && entry > best) {
+            best = entry;
             s = j;
         }
     }
@@ -61,21 +52,14 @@ int LargestObjectiveColumn(const Tableau& t)
 
 int RatioTestRow(const Tableau& t, int s)
 {
-    Extended smallest = NoLimitingRow;
-    int r = -1;
-    for (int i = 0; i < t.m; ++i) {
-        if (t.T[i][s] < 0) {
-            // The quotient is rounded first, then made positive.
+    // The quotient is rounded first, then made positive.
+    return SmallestRatioRow(
+        t.m, NoLimitingRow, [&](int i) { return t.T[i][s] < 0; },
+        [&](int i) {
             const Extended quotient = t.T[i][t.n] / t.T[i][s];
             ThrowOnArithmeticFault(quotient);
-            const Extended ratio = std::fabs(quotient);
-            if (ratio < smallest) {
-                smallest = ratio;
-                r = i;
-            }
-        }
-    }
-    return r;
+            return std::fabs(quotient);
+        });
 }
 
 } // namespace pivora

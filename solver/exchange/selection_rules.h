@@ -17,17 +17,42 @@ int LowestEqualityRow(const Tableau& t);
 // Equality phase: the lowest eligible column with a non-zero entry in row r.
 int LowestNonZeroColumn(const Tableau& t, int r);
 
-// Phase 1: the lowest row whose constant is negative.
-int LowestInfeasibleRow(const Tableau& t);
 // Phase 1: the lowest eligible column with a positive entry in row r.
 int LowestRaisingColumn(const Tableau& t, int r);
 
-// Phase 2: the eligible column with the largest positive objective entry.
-int LargestObjectiveColumn(const Tableau& t);
+// What the largest entry of a row is the largest of: its positive entries,
+// or every entry by magnitude.
+enum class Largest { Positive, Magnitude };
 
-// Phase 2 and the walk: among the rows with a negative entry in column s, the
-// one with the smallest |T[i][n] / T[i][s]|. Throws ArithmeticFault if a
-// quotient overflows.
+// The eligible column with the largest entry of `row`: phase 2 enters the
+// largest objective entry, the guarded phase 1 raises through the largest
+// positive entry, and the stable method's equality phase takes the entry of
+// largest magnitude.
+int LargestEntryColumn(const Tableau& t, int row, Largest largest);
+
+// The ratio test of phase 2 and of the walk, for any kind of number: among
+// the m rows for which `isNegative` holds (their entry in the entering
+// column is negative), the one with the smallest `ratioOf` (|constant /
+// entry|), counted only below `limit`; on equal ratios the lowest row.
+template <class Ratio, class IsNegative, class RatioOf>
+int SmallestRatioRow(int m, const Ratio& limit, IsNegative isNegative, RatioOf ratioOf)
+{
+    Ratio smallest = limit;
+    int r = -1;
+    for (int i = 0; i < m; ++i) {
+        if (isNegative(i)) {
+            const Ratio ratio = ratioOf(i);
+            if (ratio < smallest) {
+                smallest = ratio;
+                r = i;
+            }
+        }
+    }
+    return r;
+}
+
+// The ratio test on the Extended tableau, for column s, below NoLimitingRow.
+// Throws ArithmeticFault if a quotient overflows.
 int RatioTestRow(const Tableau& t, int s);
 
 } // namespace pivora

@@ -1,12 +1,16 @@
 #include "solver/exchange/stable_policy.h"
 
 #include <cmath>
+#include <memory>
 
 #include "solver/check/outcome_check.h"
 #include "solver/exchange/lowest_label_rule.h"
 #include "solver/exchange/phases.h"
 #include "solver/exchange/pivot.h"
+#include "solver/exchange/selection_rules.h"
 #include "solver/exchange/set_up.h"
+#include "solver/proof/outcome_proof.h"
+#include "solver/proof/power_of_two_scaling.h"
 
 namespace pivora {
 namespace {
@@ -15,30 +19,16 @@ namespace {
 // resets of residue; bounding the resets bounds the whole run.
 constexpr int MaxResidueResets = MaxConstraints + MaxVariables;
 
-// The eligible column with the largest |T[r][j]|; the lowest on ties.
-int LargestMagnitudeColumn(const Tableau& t, int r)
-{
-    Extended largest = 0;
-    int s = -1;
-    for (int j = 0; j < t.n; ++j) {
-        if (t.IsEligible(j) && std::fabs(t.T[r][j]) > largest) {
-            largest = std::fabs(t.T[r][j]);
-            s = j;
-        }
-    }
-    return s;
-}
-
 } // namespace
 
-StablePolicy::StablePolicy(const Problem& P, Tableau& t, const RunCertificate& certificate)
+StablePolicy::StablePolicy(const Problem& P, Tableau& t, const Certificate& certificate)
     : ExtendedPivotingPolicy(t), P_(P), certificate_(certificate), resetsLeft_(MaxResidueResets)
 {
 }
 
 Choice StablePolicy::EqualityExchange(int r)
 {
-    const int s = LargestMagnitudeColumn(t, r);
+    const int s = LargestEntryColumn(t, r, Largest::Magnitude);
     return s < 0 ? Choice::DeadEndAtRow(r) : Choice::ExchangeAt(r, s);
 }
 
@@ -86,6 +76,23 @@ DeadEnd StablePolicy::NoColumnRaises(int r)
 DeadEnd StablePolicy::NoRowLimits(int s)
 {
     return ColumnProvesUnboundedness(P_, t, s) ? DeadEnd::Proof : Reset(t.T[t.m][s]);
+}
+
+PhasesEnd ProposeOnScaledProblem(const Problem& P, Tableau& t, Outcome& record, ExchangeRecord& log)
+{
+    auto matrix = std::make_unique<TProblem>();
+    const Problem scaled = ScaledByPowersOfTwo(P, *matrix);
+    SetUp(t, scaled);
+    record.certificate.ClearEqualityColumns(P.n());
+    StablePolicy proposer(scaled, t, record.certificate);
+    return RunPhases(proposer, record, log);
+}
+
+PhasesEnd RepairFrom(const BasisProof& proof, const Problem& P, Tableau& t, Outcome& record, ExchangeRecord& log)
+{
+    LoadRepairTableau(proof, t);
+    StablePolicy repair(P, t, record.certificate);
+    return RunPhases(repair, record, log);
 }
 
 } // namespace pivora

@@ -14,15 +14,17 @@
 // that carries no proof and so fails its check.
 #pragma once
 
+#include "solver/exchange/phases.h"
 #include "solver/exchange/pivoting_policy.h"
+#include "solver/outcome.h"
 #include "solver/problem.h"
-#include "solver/run_certificate.h"
+#include "solver/proof/basis_proof.h"
 
 namespace pivora {
 
 class StablePolicy final : public ExtendedPivotingPolicy {
 public:
-    StablePolicy(const Problem& P, Tableau& t, const RunCertificate& certificate);
+    StablePolicy(const Problem& P, Tableau& t, const Certificate& certificate);
 
     void StartPhase(RunPhase) override {}
     Choice EqualityExchange(int r) override;
@@ -38,8 +40,16 @@ private:
     DeadEnd Reset(Extended& residue);
 
     Problem P_;
-    const RunCertificate& certificate_;
+    const Certificate& certificate_;
     int resetsLeft_;
 };
+
+// The proposal of the last resort: the stable method on P scaled by powers of
+// two, from the set-up, into t and the record.
+PhasesEnd ProposeOnScaledProblem(const Problem& P, Tableau& t, Outcome& record, ExchangeRecord& log);
+
+// The stable phases once more on P, from the tableau of the proof's basis
+// (labels in t) rebuilt from the proof and its approximate inverse.
+PhasesEnd RepairFrom(const BasisProof& proof, const Problem& P, Tableau& t, Outcome& record, ExchangeRecord& log);
 
 } // namespace pivora

@@ -4,6 +4,7 @@
 // objective in maximising form; row m+1 and column n+1 hold the labels.
 #pragma once
 
+#include "solver/outcome.h"
 #include "solver/records.h"
 
 namespace pivora {
@@ -28,6 +29,36 @@ struct Tableau {
     // The slack of an equality that has left the basis sits in a column
     // labelled 0 and never enters again.
     bool IsEligible(int j) const { return ColumnLabel(j) != 0; }
+
+    // The labels as whole numbers.
+    BasisLabels Labels() const
+    {
+        BasisLabels basis;
+        for (int i = 0; i < m; ++i) {
+            basis.rowLabel[i] = static_cast<int>(RowLabel(i));
+        }
+        for (int j = 0; j < n; ++j) {
+            basis.columnLabel[j] = static_cast<int>(ColumnLabel(j));
+        }
+        return basis;
+    }
+
+    // An m x n tableau whose labels are those of `basis`; its entries are
+    // left as they are.
+    void Relabel(int rows, int columns, const BasisLabels& basis)
+    {
+        m = rows;
+        n = columns;
+        for (int i = 0; i < m; ++i) {
+            RowLabel(i) = basis.rowLabel[i];
+        }
+        for (int j = 0; j < n; ++j) {
+            ColumnLabel(j) = basis.columnLabel[j];
+        }
+        T[m][n + 1] = 0;
+        T[m + 1][n] = 0;
+        T[m + 1][n + 1] = 0;
+    }
 };
 
 } // namespace pivora

@@ -3,10 +3,13 @@
 // the optimum stays the same to the last bit, and records the basis reached.
 #pragma once
 
+#include <memory>
+
 #include "solver/exchange/tableau.h"
-#include "solver/records.h"
-#include "solver/run_certificate.h"
-#include "solver/run_statistics.h"
+#include "solver/outcome.h"
+#include "solver/problem.h"
+#include "solver/proof/basis_proof.h"
+#include "solver/trace.h"
 
 namespace pivora {
 
@@ -22,10 +25,10 @@ public:
     virtual int CandidateColumn(int previous) const = 0;
     // The row the ratio test picks for column c; -1 if no row limits it.
     virtual int LeavingRow(int c) const = 0;
-    // The exchange step; the Extended tableau shows its outcome afterwards.
-    // False when the step cannot be made good (the walk then ends where it
-    // stands, with the tableau unchanged).
-    virtual bool Exchange(int r, int c) = 0;
+    // The exchange step at (r, c); the Extended tableau shows its outcome
+    // afterwards. False when the step cannot be made good (the walk then ends
+    // where it stands, with the tableau unchanged).
+    virtual bool MoveTo(int r, int c) = 0;
 
 protected:
     ~OptimaWalk() = default;
@@ -39,19 +42,40 @@ public:
 
     int CandidateColumn(int previous) const override;
     int LeavingRow(int c) const override;
-    bool Exchange(int r, int c) override;
+    bool MoveTo(int r, int c) override;
 
 private:
     Tableau& t_;
 };
 
+// The walk's moves on proven signs: a candidate is a column whose objective
+// entry is proven 0, the ratio test runs over the entries of its column
+// proven negative, and each step is proven before it is taken. t holds the
+// labels and the proven values of the current basis, proven by `proof`.
+class ProvenWalk final : public OptimaWalk {
+public:
+    ProvenWalk(const Problem& P, Tableau& t, const Certificate& certificate, std::unique_ptr<BasisProof> proof);
+
+    int CandidateColumn(int previous) const override;
+    int LeavingRow(int c) const override;
+    bool MoveTo(int r, int c) override;
+
+private:
+    void SwapLabels(int r, int c);
+
+    Problem P_;
+    Tableau& t_;
+    const Certificate& certificate_;
+    std::unique_ptr<BasisProof> current_;
+    std::unique_ptr<BasisProof> next_;
+};
+
 // Starts with the tableau optimal: records solution 1 (NSol = 1), then walks
-// by the moves of `walk`, which keeps t up to date. The walk ends when no
-// candidate column is left, the chosen column is unbounded, the new solution
-// repeats solution 1 (which is then dropped), or 50 are recorded. The basis
-// of each solution goes to the certificate. Returns the number of columns of
-// S written, a dropped repeat included.
-int RecordOptimaAlong(OptimaWalk& walk, Tableau& t, int sigma, TSolutions& S, int& NSol, RunStatistics& statistics,
-                      RunCertificate& certificate);
+// by the moves of `walk`, which keeps t up to date, and records each step in
+// the log. The walk ends when no candidate column is left, the chosen column
+// is unbounded, the new solution repeats solution 1 (which is then dropped,
+// though its column stays written), or 50 are recorded. The basis of each
+// solution goes to the certificate. sigma is +1 to maximise, -1 to minimise.
+void RecordOptimaAlong(OptimaWalk& walk, Tableau& t, int sigma, Outcome& record, ExchangeRecord& log);
 
 } // namespace pivora

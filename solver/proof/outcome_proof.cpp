@@ -23,10 +23,72 @@ BasisVerdict VerdictOf(ProvenSign sign, bool allowed)
                                        : BasisVerdict::Refuted;
 }
 
-int QuantityOf(Extended label, int n)
+// Refuted if either is, Undecided if either is, Proven if both are.
+BasisVerdict Both(BasisVerdict a, BasisVerdict b)
 {
-    const int l = static_cast<int>(label);
-    return l >= 0 ? l : n - l;
+    if (a == BasisVerdict::Refuted || b == BasisVerdict::Refuted) {
+        return BasisVerdict::Refuted;
+    }
+    return a == BasisVerdict::Undecided || b == BasisVerdict::Undecided ? BasisVerdict::Undecided
+                                                                        : BasisVerdict::Proven;
+}
+
+// Every eligible objective-row entry <= 0.
+BasisVerdict OptimalityOf(const BasisProof& proof, const Tableau& t)
+{
+    BasisVerdict verdict = BasisVerdict::Proven;
+    for (int j = 0; j < t.n; ++j) {
+        if (t.IsEligible(j)) {
+            const ProvenSign sign = proof.ObjectiveEntry(j).sign;
+            verdict = Both(verdict, VerdictOf(sign, sign == ProvenSign::Zero || sign == ProvenSign::Negative));
+        }
+    }
+    return verdict;
+}
+
+// Row r proves that no solution exists: its basic variable, held >= 0 (or at
+// 0, an equality's slack), is by the proven signs of the row below 0 (or
+// away from 0) for every choice of the non-basic variables >= 0.
+bool RowProvesInfeasibility(const BasisProof& proof, const Problem& P, const Tableau& t, int r)
+{
+    const ProvenSign constant = proof.Constant(r).sign;
+    ProvenValue row[MaxVariables];
+    proof.Row(r, row);
+    // The row's variable lies on the side of its constant whatever the
+    // non-basic variables do, when every eligible entry has that sign or is 0.
+    auto staysOnSideOf = [&](ProvenSign side) {
+        for (int k = 0; k < t.n; ++k) {
+            if (t.IsEligible(k) && row[k].sign != side && row[k].sign != ProvenSign::Zero) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (constant == ProvenSign::Negative && staysOnSideOf(ProvenSign::Negative)) {
+        return true;
+    }
+    const bool heldAtZero = IsEqualitySlack(P, static_cast<int>(t.RowLabel(r)));
+    return heldAtZero && constant == ProvenSign::Positive && staysOnSideOf(ProvenSign::Positive);
+}
+
+// The basis is proven feasible and column s an improving direction that no
+// row limits, by the proven signs of the column and its objective entry.
+bool ColumnProvesUnboundedness(const BasisProof& proof, const Problem& P, const Tableau& t, int s)
+{
+    if (!t.IsEligible(s) || proof.ObjectiveEntry(s).sign != ProvenSign::Positive ||
+        FeasibilityOf(proof, P, t) != BasisVerdict::Proven) {
+        return false;
+    }
+    ProvenValue column[MaxConstraints];
+    proof.Column(s, column);
+    for (int i = 0; i < t.m; ++i) {
+        const bool heldAtZero = IsEqualitySlack(P, static_cast<int>(t.RowLabel(i)));
+        const ProvenSign sign = column[i].sign;
+        if (sign != ProvenSign::Zero && (heldAtZero || sign != ProvenSign::Positive)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Solution k of S lies within BasisValueTolerance of the exact one on the
@@ -56,32 +118,32 @@ bool CloseTo(const TSolutions& S, const TSolutions& exact, int k, const Problem&
     };
     bool holds = std::fabs(S[0][k - 1] - exact[0][k - 1]) <= BasisValueTolerance * terms;
     for (int i = 0; i < m; ++i) {
-        holds = holds && close(QuantityOf(t.RowLabel(i), n), largestValue);
+        holds = holds && close(QuantityOf(static_cast<int>(t.RowLabel(i)), n), largestValue);
     }
     return holds;
 }
 
-bool ProvesOptimum(const Problem& P, const TSolutions& S, int NSol, const RunCertificate& certificate)
+// Every solution's basis proven feasible (solution 1's optimal), and every
+// recorded value close to the exact one of its basis.
+bool ProvesOptimum(const Problem& P, const Outcome& outcome)
 {
+    const Certificate& certificate = outcome.certificate;
     auto exact = std::make_unique<TSolutions>();
     BasisProof proof;
     Tableau t;
-    for (int k = 1; k <= NSol; ++k) {
+    for (int k = 1; k <= outcome.NSol; ++k) {
         const BasisLabels& basis = certificate.solutionBasis[k - 1];
-        SetLabels(t, P.m(), P.n(), basis);
+        t.Relabel(P.m(), P.n(), basis);
         if (!proof.Prove(P, basis, certificate.equalityOfColumn)) {
             return false;
         }
-        BasisVerdict verdict = FeasibilityOf(proof, P, t);
-        if (k == 1) {
-            verdict = Both(verdict, OptimalityOf(proof, t));
-        }
-        if (verdict != BasisVerdict::Proven) {
+        const Claim claim{k == 1 ? Claim::Kind::Optimal : Claim::Kind::Feasible};
+        if (VerdictOn(claim, proof, P, t) != BasisVerdict::Proven) {
             return false;
         }
         LoadProvenValues(proof, t);
         SaveSolution(t, P.Sigma(), *exact, k);
-        if (!CloseTo(S, *exact, k, P, t)) {
+        if (!CloseTo(outcome.S, *exact, k, P, t)) {
             return false;
         }
     }
@@ -90,123 +152,59 @@ bool ProvesOptimum(const Problem& P, const TSolutions& S, int NSol, const RunCer
 
 } // namespace
 
-BasisVerdict FeasibilityOf(const BasisProof& proof, const Problem& P, const Tableau& t)
+BasisVerdict VerdictOn(const Claim& claim, const BasisProof& proof, const Problem& P, const Tableau& t)
 {
-    BasisVerdict verdict = BasisVerdict::Proven;
-    for (int i = 0; i < t.m; ++i) {
-        const ProvenSign sign = proof.Constant(i).sign;
-        const bool allowed = IsEqualitySlack(P, static_cast<int>(t.RowLabel(i)))
-            ? sign == ProvenSign::Zero
-            : sign == ProvenSign::Zero || sign == ProvenSign::Positive;
-        verdict = Both(verdict, VerdictOf(sign, allowed));
+    switch (claim.kind) {
+    case Claim::Kind::Optimal: {
+        const BasisVerdict feasible = FeasibilityOf(proof, P, t);
+        return Both(feasible, OptimalityOf(proof, t));
     }
-    return verdict;
+    case Claim::Kind::Feasible:
+        return FeasibilityOf(proof, P, t);
+    case Claim::Kind::NoSolution: {
+        const int r = claim.at;
+        const bool proven = r >= 0 && (RowProvesInfeasibility(proof, P, t, r) || proof.ProvesInfeasible(r));
+        return proven ? BasisVerdict::Proven : BasisVerdict::Undecided;
+    }
+    case Claim::Kind::Unbounded: {
+        const int s = claim.at;
+        const bool proven = s >= 0 && (ColumnProvesUnboundedness(proof, P, t, s) || proof.ProvesUnbounded(s));
+        return proven ? BasisVerdict::Proven : BasisVerdict::Undecided;
+    }
+    case Claim::Kind::Nothing:
+        break;
+    }
+    return BasisVerdict::Undecided;
 }
 
-BasisVerdict OptimalityOf(const BasisProof& proof, const Tableau& t)
+bool BasesProveOutcome(const Problem& P, const Outcome& outcome)
 {
-    BasisVerdict verdict = BasisVerdict::Proven;
-    for (int j = 0; j < t.n; ++j) {
-        if (t.IsEligible(j)) {
-            const ProvenSign sign = proof.ObjectiveEntry(j).sign;
-            verdict = Both(verdict, VerdictOf(sign, sign == ProvenSign::Zero || sign == ProvenSign::Negative));
-        }
+    // Comparing values may overflow on extreme problems; that fails the
+    // comparison but is no fault of the run.
+    FlagsScope quiet;
+    if (outcome.NSol >= 1) {
+        return ProvesOptimum(P, outcome);
     }
-    return verdict;
-}
-
-bool RowProvesInfeasibility(const BasisProof& proof, const Problem& P, const Tableau& t, int r)
-{
-    const ProvenSign constant = proof.Constant(r).sign;
-    ProvenValue row[MaxVariables];
-    proof.Row(r, row);
-    // The row's variable lies on the side of its constant whatever the
-    // non-basic variables do, when every eligible entry has that sign or is 0.
-    auto staysOnSideOf = [&](ProvenSign side) {
-        for (int k = 0; k < t.n; ++k) {
-            if (t.IsEligible(k) && row[k].sign != side && row[k].sign != ProvenSign::Zero) {
-                return false;
-            }
-        }
-        return true;
-    };
-    if (constant == ProvenSign::Negative && staysOnSideOf(ProvenSign::Negative)) {
-        return true;
-    }
-    const bool heldAtZero = IsEqualitySlack(P, static_cast<int>(t.RowLabel(r)));
-    return heldAtZero && constant == ProvenSign::Positive && staysOnSideOf(ProvenSign::Positive);
-}
-
-bool ColumnProvesUnboundedness(const BasisProof& proof, const Problem& P, const Tableau& t, int s)
-{
-    if (!t.IsEligible(s) || proof.ObjectiveEntry(s).sign != ProvenSign::Positive ||
-        FeasibilityOf(proof, P, t) != BasisVerdict::Proven) {
+    const Certificate& certificate = outcome.certificate;
+    const Claim claim = outcome.NSol == 0 ? Claim{Claim::Kind::NoSolution, certificate.provingRow}
+                                          : Claim{Claim::Kind::Unbounded, certificate.provingColumn};
+    BasisProof proof;
+    if (claim.at < 0 || !proof.Prove(P, certificate.finalBasis, certificate.equalityOfColumn)) {
         return false;
     }
-    ProvenValue column[MaxConstraints];
-    proof.Column(s, column);
-    for (int i = 0; i < t.m; ++i) {
-        const bool heldAtZero = IsEqualitySlack(P, static_cast<int>(t.RowLabel(i)));
-        const ProvenSign sign = column[i].sign;
-        if (sign != ProvenSign::Zero && (heldAtZero || sign != ProvenSign::Positive)) {
-            return false;
-        }
-    }
-    return true;
+    Tableau t;
+    t.Relabel(P.m(), P.n(), certificate.finalBasis);
+    return VerdictOn(claim, proof, P, t) == BasisVerdict::Proven;
 }
 
-BasisVerdict Both(BasisVerdict a, BasisVerdict b)
+void RewriteFromBases(const Problem& P, Outcome& outcome)
 {
-    if (a == BasisVerdict::Refuted || b == BasisVerdict::Refuted) {
-        return BasisVerdict::Refuted;
-    }
-    return a == BasisVerdict::Undecided || b == BasisVerdict::Undecided ? BasisVerdict::Undecided
-                                                                        : BasisVerdict::Proven;
-}
-
-void LoadProvenValues(const BasisProof& proof, Tableau& t)
-{
-    for (int i = 0; i < t.m; ++i) {
-        t.T[i][t.n] = proof.Constant(i).value;
-    }
-    for (int j = 0; j < t.n; ++j) {
-        t.T[t.m][j] = proof.ObjectiveEntry(j).value;
-    }
-    t.T[t.m][t.n] = proof.ObjectiveValue().value;
-}
-
-void LoadRepairTableau(const BasisProof& proof, Tableau& t)
-{
-    Extended column[MaxConstraints];
-    for (int j = 0; j < t.n; ++j) {
-        proof.ApproximateColumn(j, column);
-        for (int i = 0; i < t.m; ++i) {
-            t.T[i][j] = column[i];
-        }
-    }
-    LoadProvenValues(proof, t);
-}
-
-void SetLabels(Tableau& t, int m, int n, const BasisLabels& basis)
-{
-    t.m = m;
-    t.n = n;
-    for (int i = 0; i < m; ++i) {
-        t.RowLabel(i) = basis.rowLabel[i];
-    }
-    for (int j = 0; j < n; ++j) {
-        t.ColumnLabel(j) = basis.columnLabel[j];
-    }
-    t.T[m][n + 1] = 0;
-    t.T[m + 1][n] = 0;
-    t.T[m + 1][n + 1] = 0;
-}
-
-void RewriteFromBases(const Problem& P, const RunCertificate& certificate, TSolutions& S, int NSol)
-{
+    const int NSol = outcome.NSol;
     if (NSol < 1) {
         return;
     }
+    const Certificate& certificate = outcome.certificate;
+    TSolutions& S = outcome.S;
     FlagsScope quiet;
     const int m = P.m();
     const int n = P.n();
@@ -236,25 +234,40 @@ void RewriteFromBases(const Problem& P, const RunCertificate& certificate, TSolu
     }
 }
 
-bool BasesProveOutcome(const Problem& P, const TSolutions& S, int NSol, const RunCertificate& certificate)
+BasisVerdict FeasibilityOf(const BasisProof& proof, const Problem& P, const Tableau& t)
 {
-    // Comparing values may overflow on extreme problems; that fails the
-    // comparison but is no fault of the run.
-    FlagsScope quiet;
-    if (NSol >= 1) {
-        return ProvesOptimum(P, S, NSol, certificate);
+    BasisVerdict verdict = BasisVerdict::Proven;
+    for (int i = 0; i < t.m; ++i) {
+        const ProvenSign sign = proof.Constant(i).sign;
+        const bool allowed = IsEqualitySlack(P, static_cast<int>(t.RowLabel(i)))
+            ? sign == ProvenSign::Zero
+            : sign == ProvenSign::Zero || sign == ProvenSign::Positive;
+        verdict = Both(verdict, VerdictOf(sign, allowed));
     }
-    const int proving = NSol == 0 ? certificate.provingRow : certificate.provingColumn;
-    BasisProof proof;
-    if (proving < 0 || !proof.Prove(P, certificate.finalBasis, certificate.equalityOfColumn)) {
-        return false;
+    return verdict;
+}
+
+void LoadProvenValues(const BasisProof& proof, Tableau& t)
+{
+    for (int i = 0; i < t.m; ++i) {
+        t.T[i][t.n] = proof.Constant(i).value;
     }
-    Tableau t;
-    SetLabels(t, P.m(), P.n(), certificate.finalBasis);
-    if (NSol == 0) {
-        return RowProvesInfeasibility(proof, P, t, proving) || proof.ProvesInfeasible(proving);
+    for (int j = 0; j < t.n; ++j) {
+        t.T[t.m][j] = proof.ObjectiveEntry(j).value;
     }
-    return ColumnProvesUnboundedness(proof, P, t, proving) || proof.ProvesUnbounded(proving);
+    t.T[t.m][t.n] = proof.ObjectiveValue().value;
+}
+
+void LoadRepairTableau(const BasisProof& proof, Tableau& t)
+{
+    Extended column[MaxConstraints];
+    for (int j = 0; j < t.n; ++j) {
+        proof.ApproximateColumn(j, column);
+        for (int i = 0; i < t.m; ++i) {
+            t.T[i][j] = column[i];
+        }
+    }
+    LoadProvenValues(proof, t);
 }
 
 } // namespace pivora

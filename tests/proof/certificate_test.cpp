@@ -18,7 +18,6 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
-#include "solver/run_certificate.h"
 #include "tests/proof/exact_basis.h"
 #include "tests/solver/exact_lp.h"
 #include "tests/solver/random_programs.h"
@@ -84,7 +83,7 @@ double largestRelativeError = 0;
 
 // Solution k: its basis is feasible and optimal, and S[0][k-1] is the
 // basis's exact optimum within OptimumTolerance of its resolution.
-::testing::AssertionResult OptimumProved(const ExactSystem& s, const RunCertificate& certificate, const TSolutions& S,
+::testing::AssertionResult OptimumProved(const ExactSystem& s, const Certificate& certificate, const TSolutions& S,
                                          int k)
 {
     const ExactBasis basis = BasisOf(certificate.solutionBasis[k - 1], certificate, s.m, s.n);
@@ -122,7 +121,7 @@ double largestRelativeError = 0;
 // The proving row, recomputed: its basic variable equals the row's constant
 // plus entry * variable over the eligible columns, yet no x >= 0 brings a
 // slack >= 0 (or an equality slack = 0) there.
-::testing::AssertionResult InfeasibilityProved(const ExactSystem& s, const RunCertificate& certificate)
+::testing::AssertionResult InfeasibilityProved(const ExactSystem& s, const Certificate& certificate)
 {
     const int r = certificate.provingRow;
     if (r < 0 || r >= s.m) {
@@ -158,7 +157,7 @@ double largestRelativeError = 0;
 
 // The final basis is feasible and the proving column, recomputed, rises
 // with no constraint row falling and the objective rising.
-::testing::AssertionResult UnboundednessProved(const ExactSystem& s, const RunCertificate& certificate)
+::testing::AssertionResult UnboundednessProved(const ExactSystem& s, const Certificate& certificate)
 {
     const int q = certificate.provingColumn;
     if (q < 0 || q >= s.n) {
@@ -209,7 +208,7 @@ struct Tally {
     int verdictConfirmed = 0;
 };
 
-::testing::AssertionResult OutcomeProved(const ExactSystem& s, const RunCertificate& certificate, const TSolutions& S,
+::testing::AssertionResult OutcomeProved(const ExactSystem& s, const Certificate& certificate, const TSolutions& S,
                                          int NSol)
 {
     if (NSol == 0) {
@@ -238,7 +237,7 @@ struct Tally {
 // x >= 0 and every constraint within OptimumTolerance of its terms, and each
 // reported optimum lies within OptimumTolerance of |c0| + |z| + sum |c_j x_j|
 // of the true optimum z, which the independent exact solver gives.
-::testing::AssertionResult ReportedOptimumHolds(const LinearProgram& lp, const RunCertificate& certificate,
+::testing::AssertionResult ReportedOptimumHolds(const LinearProgram& lp, const Certificate& certificate,
                                                 const TSolutions& S, int NSol)
 {
     const ExactResult exact = SolveExactly(lp);
@@ -332,17 +331,14 @@ TEST(CertificateTest, OptimumOnANeighbourOfTheTrueBasisIsReplacedByTheTrueOne)
         Max,
         -0x9p-9L};
     const ExactSystem system = SystemOf(lp);
-    const TProblem P = lp.Matrix();
-    auto certificate = std::make_unique<RunCertificate>();
-    auto S = std::make_unique<TSolutions>();
-    int NSol = 0;
-    RunSimplexWithCertificate(P, lp.m(), lp.n(), *S, NSol, *certificate);
-    ASSERT_EQ(NSol, 1);
-    EXPECT_TRUE(certificate->solvedAgain);
-    EXPECT_TRUE(OutcomeProved(system, *certificate, *S, NSol));
-    EXPECT_TRUE(ReportedOptimumHolds(lp, *certificate, *S, NSol));
-    (*S)[0][0] *= 1 + 1e-5L;
-    EXPECT_FALSE(ReportedOptimumHolds(lp, *certificate, *S, NSol)) << "an optimum 1e-5 off is not confirmed";
+    const auto run = Solve(lp);
+    ASSERT_EQ(run->NSol, 1);
+    EXPECT_TRUE(run->certificate.solvedAgain);
+    EXPECT_TRUE(OutcomeProved(system, run->certificate, run->S, run->NSol));
+    EXPECT_TRUE(ReportedOptimumHolds(lp, run->certificate, run->S, run->NSol));
+    run->S[0][0] *= 1 + 1e-5L;
+    EXPECT_FALSE(ReportedOptimumHolds(lp, run->certificate, run->S, run->NSol))
+        << "an optimum 1e-5 off is not confirmed";
 }
 
 TEST(CertificateTest, EveryOutcomeOfRandomProblemsIsProved)
@@ -364,23 +360,22 @@ TEST(CertificateTest, EveryOutcomeOfRandomProblemsIsProved)
     };
     std::mt19937_64 random(20261216);
     Tally tally;
-    auto certificate = std::make_unique<RunCertificate>();
-    auto S = std::make_unique<TSolutions>();
     for (const Shape& shape : shapes) {
         const std::string kind = shape.kind == ShapeNumbers::BadlyScaled ? "badly scaled" : "small integers";
         for (int p = 0; p < shape.problems * Scale(); ++p) {
             const LinearProgram lp = RandomProblem(random, shape);
             const ExactSystem system = SystemOf(lp);
-            const TProblem P = lp.Matrix();
             const int m = lp.m();
             const int n = lp.n();
-            int NSol = 99;
-            RunSimplexWithCertificate(P, m, n, *S, NSol, *certificate);
+            const auto run = Solve(lp);
+            const int NSol = run->NSol;
+            const Certificate& certificate = run->certificate;
+            const TSolutions& S = run->S;
             SCOPED_TRACE("problem " + std::to_string(tally.problems) + " (" + kind + ", " + std::to_string(m) + "x" +
                          std::to_string(n) + "), NSol " + std::to_string(NSol) +
-                         (certificate->solvedAgain ? ", solved again" : ""));
+                         (certificate.solvedAgain ? ", solved again" : ""));
             ++tally.problems;
-            tally.solvedAgain += certificate->solvedAgain;
+            tally.solvedAgain += certificate.solvedAgain;
             if (NSol > 0) {
                 ++tally.optimal;
             } else if (NSol == 0) {
@@ -388,7 +383,7 @@ TEST(CertificateTest, EveryOutcomeOfRandomProblemsIsProved)
             } else {
                 ++tally.unbounded;
             }
-            const auto proof = OutcomeProved(system, *certificate, *S, NSol);
+            const auto proof = OutcomeProved(system, certificate, S, NSol);
             if (proof) {
                 ++tally.provedExactly;
                 continue;
@@ -400,7 +395,7 @@ TEST(CertificateTest, EveryOutcomeOfRandomProblemsIsProved)
                 continue;
             }
             if (NSol > 0) {
-                const auto holds = ReportedOptimumHolds(lp, *certificate, *S, NSol);
+                const auto holds = ReportedOptimumHolds(lp, certificate, S, NSol);
                 tally.optimumConfirmed += holds;
                 EXPECT_TRUE(holds) << "no exact certificate: " << proof.message();
                 continue;

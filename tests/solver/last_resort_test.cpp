@@ -69,7 +69,7 @@ TEST(LastResort, GivesTheTrueOutcomeOfBadlyScaledProblems)
             const auto run = Solve(lp);
             const ExactResult exact = SolveExactly(lp);
             EXPECT_EQ(std::min(run->NSol, 1), OutcomeOf(exact));
-            if (!run->statistics.outcomeReplaced || run->NSol < 1 || exact.outcome != ExactOutcome::Optimal) {
+            if (!run->trace.outcomeReplaced || run->NSol < 1 || exact.outcome != ExactOutcome::Optimal) {
                 continue;
             }
             ++lastResorts;
@@ -98,7 +98,7 @@ TEST(LastResort, ProvenStepsGiveTheTrueOutcomeBeyondTheExactBudget)
         const auto run = Solve(lp);
         const ExactResult exact = SolveExactly(lp);
         EXPECT_EQ(std::min(run->NSol, 1), OutcomeOf(exact));
-        if (run->statistics.resolveProof != ResolveProof::ProvenSteps) {
+        if (run->trace.endedBy != EndingStep::ProvenSteps) {
             continue;
         }
         ++provenSteps;

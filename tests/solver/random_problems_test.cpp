@@ -117,13 +117,13 @@ struct Tally {
 void Count(Tally& tally, const RunRecord& run)
 {
     ++tally.outcomes[run.NSol > 0 ? 2 : run.NSol == 0 ? 0 : 1];
-    const RunStatistics& s = run.statistics;
+    const Trace& s = run.trace;
     tally.guardFired += s.guardFired[Phase1] || s.guardFired[Phase2];
     if (!s.guardFired[Phase1]) {
-        tally.longestPhase = std::max(tally.longestPhase, s.exchangeSteps[Phase1]);
+        tally.longestPhase = std::max(tally.longestPhase, s.rule.steps[Phase1]);
     }
     if (!s.guardFired[Phase2]) {
-        tally.longestPhase = std::max(tally.longestPhase, s.exchangeSteps[Phase2]);
+        tally.longestPhase = std::max(tally.longestPhase, s.rule.steps[Phase2]);
     }
 }
 
@@ -148,7 +148,10 @@ TEST(RandomPrograms, EveryRunEndsAndEveryRecordedOptimumHolds)
         const TProblem P = lp.Matrix();
         const TProblem before = P;
         RunRecord run;
-        RunSimplexWithStatistics(P, lp.m(), lp.n(), run.S, run.NSol, run.statistics);
+        const Problem problem(P, lp.m(), lp.n());
+        auto outcome = std::make_unique<Outcome>();
+        pivora::Solve(problem, *outcome, run.trace);
+        WriteRecords(*outcome, problem, run.S, run.NSol);
         Count(tally, run);
 
         ASSERT_TRUE(SameBits(P, before));

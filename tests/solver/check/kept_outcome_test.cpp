@@ -105,14 +105,14 @@ class KeptOutcomeTest : public ::testing::TestWithParam<RightOutcome> {};
 TEST_P(KeptOutcomeTest, KeepsTheOutcomeOfTheLargestCoefficientRuleToTheLastBit)
 {
     const LinearProgram lp = ProgramOf(GetParam());
-    const auto rule = Solve(lp, CyclingBackstopSteps, CheckMode::RulesOnly);
+    const auto rule = SolveByTheRule(lp);
     ASSERT_GE(rule->NSol, 1);
     const mpq_class optimum = SolveExactly(lp).optimum;
     EXPECT_LE(abs(ExactValue(rule->S[0][0]) - optimum), ExactValue(1e-12L) * abs(optimum))
         << "the rule's optimum is right: " << Text(rule->S[0][0]);
 
     const auto run = Solve(lp);
-    EXPECT_FALSE(run->statistics.outcomeReplaced);
+    EXPECT_FALSE(run->trace.outcomeReplaced);
     ASSERT_EQ(run->NSol, rule->NSol);
     for (int k = 1; k <= rule->NSol; ++k) {
         const int quantities = lp.n() + lp.m() + 1;

@@ -180,9 +180,9 @@ void RunClass(const SizeClass& size, std::uint64_t seed)
             SCOPED_TRACE(::testing::Message()
                          << kind.name << ", trial " << trial << ", m " << lp.m() << ", n " << lp.n());
             const ExactResult exact = SolveExactly(lp);
-            const auto rules = Solve(lp, CyclingBackstopSteps, CheckMode::RulesOnly);
+            const auto rules = SolveByTheRule(lp);
             const auto run = Solve(lp);
-            const RunStatistics& s = run->statistics;
+            const Trace& s = run->trace;
             const bool rulesAgree = Agrees(exact, lp, *rules);
             const double rulesDeviation = LargestDeviation(lp, *rules);
             ++tally.trials;
@@ -190,7 +190,7 @@ void RunClass(const SizeClass& size, std::uint64_t seed)
             tally.fired += s.checkFired;
             tally.replaced += s.outcomeReplaced;
             tally.kept += s.keptByBases;
-            tally.beyondBudget += s.resolveProof == ResolveProof::ExactBeyondBudget;
+            tally.beyondBudget += s.endedBy == EndingStep::ExactPastBudget;
 
             const auto rulesText = [&] {
                 return ::testing::Message()

@@ -4,7 +4,6 @@
 // must give the true outcome. Found by random search over coefficients
 // spread from 2^-23 to 2^18; written as hexadecimal literals so that they
 // are the very same numbers.
-#include "solver/run_certificate.h"
 #include "tests/solver/exact_lp.h"
 
 namespace pivora::testing {
@@ -75,9 +74,9 @@ TEST_P(WrongOutcomeTest, IsCaughtAndSolvedAgainToTheTrueOutcome)
     ASSERT_EQ(OutcomeOf(exact), fixture.NSol) << "the fixture states the true outcome";
 
     const auto run = Solve(fixture.lp);
-    EXPECT_EQ(run->statistics.rulesNSol, fixture.rulesNSol) << "the rule goes wrong as stated";
-    EXPECT_TRUE(run->statistics.checkFired);
-    EXPECT_TRUE(run->statistics.outcomeReplaced);
+    EXPECT_EQ(run->trace.ruleNSol, fixture.rulesNSol) << "the rule goes wrong as stated";
+    EXPECT_TRUE(run->trace.checkFired);
+    EXPECT_TRUE(run->trace.outcomeReplaced);
     EXPECT_EQ(std::min(run->NSol, 1), fixture.NSol);
     // An optimum the rules recorded and the re-solve overturned leaves no trace.
     EXPECT_TRUE(run->OnlyRecordedCellsWritten(fixture.lp.n() + fixture.lp.m() + 1));
@@ -99,13 +98,13 @@ INSTANTIATE_TEST_SUITE_P(OutcomeCheck, WrongOutcomeTest, ::testing::ValuesIn(Fix
 TEST(OutcomeCheck, WalkCarriedAstrayByTheFlushIsWalkedOnProvenValues)
 {
     const LinearProgram lp{{{{120, 2.25L}, Le, 12288}, {{0, -753664}, Le, 1.625L}}, {0, 0}, Max};
-    const auto rules = Solve(lp, CyclingBackstopSteps, CheckMode::RulesOnly);
+    const auto rules = SolveByTheRule(lp);
     ASSERT_EQ(rules->NSol, 50) << "the rules go astray as stated";
     EXPECT_EQ(rules->S[4][3], 0) << "the slack the flush wipes out";
 
     const auto run = Solve(lp);
-    EXPECT_TRUE(run->statistics.checkFired);
-    EXPECT_TRUE(run->statistics.outcomeReplaced);
+    EXPECT_TRUE(run->trace.checkFired);
+    EXPECT_TRUE(run->trace.outcomeReplaced);
     ASSERT_EQ(run->NSol, 3);
     // The three vertices, each once, in the order the walk meets them from
     // where the re-solve starts.
@@ -136,7 +135,7 @@ TEST(OutcomeCheck, WalkCarriedAstrayByTheFlushIsWalkedOnProvenValues)
 // recorded solutions, the row or column that proved no solution or an
 // unbounded objective, and the equality whose slack a column labelled 0
 // holds.
-TEST(RunCertificate, NamesWhatTheOutcomeRestsOn)
+TEST(Certificate, NamesWhatTheOutcomeRestsOn)
 {
     struct Case {
         const char* name;
@@ -182,11 +181,9 @@ TEST(RunCertificate, NamesWhatTheOutcomeRestsOn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TProblem P = c.lp.Matrix();
-        RunRecord run;
-        RunCertificate certificate;
-        RunSimplexWithCertificate(P, c.lp.m(), c.lp.n(), run.S, run.NSol, certificate);
-        EXPECT_EQ(run.NSol, c.NSol);
+        const auto run = Solve(c.lp);
+        const Certificate& certificate = run->certificate;
+        EXPECT_EQ(run->NSol, c.NSol);
         EXPECT_EQ(certificate.provingRow, c.provingRow);
         EXPECT_EQ(certificate.provingColumn, c.provingColumn);
         EXPECT_EQ(certificate.solvedAgain, c.solvedAgain);

@@ -27,7 +27,7 @@ LinearProgram Beale()
 }
 
 // The first `count` exchanges of the run: `prefix`, then `cycle` over and over.
-std::vector<Exchange> Repeating(std::vector<Exchange> prefix, const std::vector<Exchange>& cycle, int count)
+std::vector<StepAt> Repeating(std::vector<StepAt> prefix, const std::vector<StepAt>& cycle, int count)
 {
     for (size_t k = 0; prefix.size() < static_cast<size_t>(count); ++k) {
         prefix.push_back(cycle[k % cycle.size()]);
@@ -35,10 +35,10 @@ std::vector<Exchange> Repeating(std::vector<Exchange> prefix, const std::vector<
     return prefix;
 }
 
-std::vector<Exchange> FirstExchanges(const RunStatistics& statistics, int count)
+std::vector<StepAt> FirstExchanges(const Trace& trace, int count)
 {
-    const std::vector<Exchange> trace = Trace(statistics);
-    return {trace.begin(), trace.begin() + std::min<size_t>(count, trace.size())};
+    const std::vector<StepAt> steps = RuleSteps(trace);
+    return {steps.begin(), steps.begin() + std::min<size_t>(count, steps.size())};
 }
 
 TEST(CyclingGuard, EndsTheCyclingPhase1WithNoFeasibleSolution)
@@ -46,15 +46,15 @@ TEST(CyclingGuard, EndsTheCyclingPhase1WithNoFeasibleSolution)
     const auto run = Solve(InfeasibleCycle());
     const int shown = 2 + 3 * 3; // the cycle three times over, as the rule gives it
     EXPECT_EQ(
-        FirstExchanges(run->statistics, shown),
+        FirstExchanges(run->trace, shown),
         Repeating({{EqualityPhase, 3, 0}, {Phase1, 0, 1}}, {{Phase1, 1, 1}, {Phase1, 3, 2}, {Phase1, 0, 3}}, shown))
-        << Text(Trace(run->statistics));
-    EXPECT_TRUE(run->statistics.guardFired[Phase1]);
+        << Text(RuleSteps(run->trace));
+    EXPECT_TRUE(run->trace.guardFired[Phase1]);
     // Found by the repeated basis within a few rounds, not by the backstop.
-    EXPECT_LT(run->statistics.exchangeSteps[Phase1], 100);
+    EXPECT_LT(run->trace.rule.steps[Phase1], 100);
     EXPECT_EQ(run->NSol, 0);
     EXPECT_TRUE(run->TableUntouched());
-    EXPECT_FALSE(run->statistics.checkFired) << "the proving row is a certificate";
+    EXPECT_FALSE(run->trace.checkFired) << "the proving row is a certificate";
 }
 
 // Every recorded solution is the true minimum. The cycle's exchange steps
@@ -77,14 +77,14 @@ TEST(CyclingGuard, EndsBealesCycleAtTheTrueMinimum)
 {
     const auto run = Solve(Beale());
     const int shown = 4 * 3;
-    EXPECT_EQ(FirstExchanges(run->statistics, shown),
+    EXPECT_EQ(FirstExchanges(run->trace, shown),
               Repeating({}, {{Phase2, 0, 0}, {Phase2, 1, 1}, {Phase2, 0, 2}, {Phase2, 1, 3}}, shown))
-        << Text(Trace(run->statistics));
-    EXPECT_TRUE(run->statistics.guardFired[Phase2]);
-    EXPECT_LT(run->statistics.exchangeSteps[Phase2], 100);
+        << Text(RuleSteps(run->trace));
+    EXPECT_TRUE(run->trace.guardFired[Phase2]);
+    EXPECT_LT(run->trace.rule.steps[Phase2], 100);
     ExpectBealeMinimum(*run);
     // -1.24999999999999999978 is -1.25 to rounding: no re-solve.
-    EXPECT_FALSE(run->statistics.checkFired);
+    EXPECT_FALSE(run->trace.checkFired);
 }
 
 // Klee and Minty's cube: maximise sum 2^(n-j) x_j subject to
@@ -107,8 +107,8 @@ TEST(CyclingGuard, EndsKleeMintysCubeAtTheExactOptimum)
     }
 
     const auto run = Solve(lp);
-    EXPECT_TRUE(run->statistics.guardFired[Phase2]);
-    EXPECT_GE(run->statistics.exchangeSteps[Phase2], CyclingBackstopSteps);
+    EXPECT_TRUE(run->trace.guardFired[Phase2]);
+    EXPECT_GE(run->trace.rule.steps[Phase2], CyclingBackstopSteps);
     ASSERT_EQ(run->NSol, 1);
     const Extended bound = lp.rows[n - 1].b;
     EXPECT_LE(std::fabs(run->S[0][0] - bound), 1e-15L * bound) << Text(run->S[0][0]);
@@ -120,11 +120,11 @@ TEST(CyclingGuard, EndsKleeMintysCubeAtTheExactOptimum)
 TEST(LowestLabelRule, SolvesBothCyclingProblemsOnItsOwn)
 {
     const auto infeasible = Solve(InfeasibleCycle(), 0);
-    EXPECT_TRUE(infeasible->statistics.guardFired[Phase1]);
+    EXPECT_TRUE(infeasible->trace.guardFired[Phase1]);
     EXPECT_EQ(infeasible->NSol, 0);
 
     const auto beale = Solve(Beale(), 0);
-    EXPECT_TRUE(beale->statistics.guardFired[Phase2]);
+    EXPECT_TRUE(beale->trace.guardFired[Phase2]);
     ExpectBealeMinimum(*beale);
 }
 

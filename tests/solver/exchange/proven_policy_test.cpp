@@ -28,22 +28,13 @@ TEST(ProvenPolicy, TakesTheTrulySmallestRatioWhereRoundedRatiosTie)
     const TProblem matrix = lp.Matrix();
     const Problem P(matrix, 2, 1);
     Tableau t;
-    pivora::SetUp(t, P);
-    RunCertificate certificate;
-    ClearEqualityColumns(certificate, 1);
-    BasisLabels start;
-    CopyBasis(t, start);
-    auto proof = std::make_unique<BasisProof>();
-    ASSERT_TRUE(proof->Prove(P, start, certificate.equalityOfColumn));
-
-    ProvenPolicy policy(P, t, certificate, std::move(proof), MaxProvenProofs(2, 1));
-    int NSol = 0;
-    RunStatistics statistics;
-    ASSERT_EQ(RunPhases(policy, NSol, statistics, certificate), PhasesEnd::Optimal);
-    const std::unique_ptr<BasisProof> end = policy.TakeProof();
+    auto record = std::make_unique<Outcome>();
+    ExchangeRecord log;
+    ASSERT_EQ(RunProvenMethod(P, ProvenStart{}, t, *record, log), PhasesEnd::Optimal);
     EXPECT_EQ(t.RowLabel(0), 1);
-    EXPECT_EQ(FeasibilityOf(*end, P, t), BasisVerdict::Proven);
-    EXPECT_EQ(OptimalityOf(*end, t), BasisVerdict::Proven);
+    BasisProof end;
+    ASSERT_TRUE(end.Prove(P, t.Labels(), record->certificate.equalityOfColumn));
+    EXPECT_EQ(VerdictOn({Claim::Kind::Optimal}, end, P, t), BasisVerdict::Proven);
 }
 
 } // namespace

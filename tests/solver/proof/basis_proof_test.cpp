@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "solver/exchange/exact_tableau.h"
+#include "solver/outcome.h"
 #include "solver/proof/basis_proof.h"
-#include "solver/run_certificate.h"
 #include "tests/proof/exact_basis.h"
 #include "tests/solver/exact_lp.h"
 #include "tests/solver/proof/random_basis.h"
@@ -55,7 +55,7 @@ std::unique_ptr<ExactTableauOfBasis> Reference(const BasisCase& c)
 {
     auto t = std::make_unique<ExactTableauOfBasis>();
     t->system = SystemOf(ProgramOf(c));
-    auto certificate = std::make_unique<RunCertificate>();
+    auto certificate = std::make_unique<Certificate>();
     std::copy(c.equalityOfColumn, c.equalityOfColumn + c.n, certificate->equalityOfColumn);
     t->basis = BasisOf(c.basis, *certificate, c.m, c.n);
     const BasisAlgebra algebra(t->system, t->basis);
@@ -451,32 +451,31 @@ const Ending Endings[] = {
 bool ExpectCertificateOfRun(const LinearProgram& lp, int expectedNSol)
 {
     const TProblem P = lp.Matrix();
-    auto S = std::make_unique<TSolutions>();
-    auto certificate = std::make_unique<RunCertificate>();
-    int NSol = 99;
-    RunSimplexWithCertificate(P, lp.m(), lp.n(), *S, NSol, *certificate);
+    const auto run = Solve(lp);
+    const int NSol = run->NSol;
     if (expectedNSol != 99) {
         EXPECT_EQ(NSol, expectedNSol);
     }
     if (NSol > 0) {
         return false;
     }
+    const Certificate& certificate = run->certificate;
     BasisCase c;
     c.P = P;
     c.m = lp.m();
     c.n = lp.n();
-    c.basis = certificate->finalBasis;
-    std::copy(certificate->equalityOfColumn, certificate->equalityOfColumn + c.n, c.equalityOfColumn);
+    c.basis = certificate.finalBasis;
+    std::copy(certificate.equalityOfColumn, certificate.equalityOfColumn + c.n, c.equalityOfColumn);
     const std::unique_ptr<ExactTableauOfBasis> t = Reference(c);
     BasisProof proof;
     EXPECT_EQ(proof.Prove(Problem(P, c.m, c.n), c.basis, c.equalityOfColumn), !t->singular);
     if (t->singular) {
         return false;
     }
-    const bool carried = NSol == 0 ? RowProvesInfeasible(*t, certificate->provingRow)
-                                   : ColumnProvesUnbounded(*t, certificate->provingColumn);
+    const bool carried = NSol == 0 ? RowProvesInfeasible(*t, certificate.provingRow)
+                                   : ColumnProvesUnbounded(*t, certificate.provingColumn);
     const bool found =
-        NSol == 0 ? proof.ProvesInfeasible(certificate->provingRow) : proof.ProvesUnbounded(certificate->provingColumn);
+        NSol == 0 ? proof.ProvesInfeasible(certificate.provingRow) : proof.ProvesUnbounded(certificate.provingColumn);
     if (carried) {
         EXPECT_TRUE(found) << "NSol " << NSol;
     } else if (found) {

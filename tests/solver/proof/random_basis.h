@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <random>
 
-#include "solver/run_certificate.h"
+#include "solver/outcome.h"
 
 namespace pivora::testing {
 
