@@ -3,8 +3,8 @@
 // per entry update follows. Each set is timed with the check of the outcome
 // and with the rules alone; the second set, whose coefficients spread from
 // 2^-20 to 2^20, is where the check fires and the run is solved again; on
-// the third, half dense with the same spread, most runs go on to the exact
-// re-solve.
+// the third, half dense with the same spread, most runs go on to the last
+// resort.
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -160,8 +160,8 @@ void BM_RunSimplex(benchmark::State& state)
     auto outcome = std::make_unique<Outcome>();
     const double updatesPerStep = (size + 1.0) * (size + 1.0);
     std::int64_t steps = 0;
-    std::int64_t resolves = 0;
-    std::int64_t exactResolves = 0;
+    std::int64_t lastResorts = 0;
+    std::int64_t exactEndings = 0;
     size_t next = 0;
     for (auto _ : state) {
         const Problem& problem = *problems[next];
@@ -170,13 +170,15 @@ void BM_RunSimplex(benchmark::State& state)
         solve(pivora::Problem(problem.P, problem.m, problem.n), *outcome, trace, {});
         benchmark::DoNotOptimize(outcome->NSol);
         steps += trace.rule.Total();
-        resolves += trace.checkFired;
-        exactResolves += trace.endedBy == EndingStep::ExactWithinBudget;
+        lastResorts += trace.checkFired && !trace.keptByBases;
+        exactEndings += trace.endedBy == EndingStep::ExactWithinBudget;
     }
-    state.counters["resolved/solve"] =
-        benchmark::Counter(static_cast<double>(resolves), benchmark::Counter::kAvgIterations);
+    // How often the last resort solved the problem again, and how often the
+    // exact method within its budget ended it.
+    state.counters["lastResort/solve"] =
+        benchmark::Counter(static_cast<double>(lastResorts), benchmark::Counter::kAvgIterations);
     state.counters["exact/solve"] =
-        benchmark::Counter(static_cast<double>(exactResolves), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(exactEndings), benchmark::Counter::kAvgIterations);
     state.counters["steps/solve"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
     state.counters["updates/solve"] =
         benchmark::Counter(static_cast<double>(steps) * updatesPerStep, benchmark::Counter::kAvgIterations);

@@ -10,10 +10,12 @@ namespace {
 // A deviation counts as rounding when it is within the tolerance of the
 // magnitude of the terms that made it. Written so that a NaN fails.
 struct Measure {
-    Extended tolerance;
     // A basic solution lies on the constraints whose slacks are non-basic:
     // checked only where the values must be right to the last few bits.
-    bool onItsConstraints = false;
+    enum class NonBasicSlacks { Unchecked, AtZero };
+
+    Extended tolerance;
+    NonBasicSlacks nonBasicSlacks = NonBasicSlacks::Unchecked;
 
     bool Within(Extended deviation, Extended magnitude) const { return std::fabs(deviation) <= tolerance * magnitude; }
 
@@ -74,7 +76,7 @@ bool PointIsFeasible(const Problem& P, const Point& p, const Measure& measure)
         const Extended slack = P.Side(i) * (P[i][n] - lhs);
         const bool met = P.IsEquality(i) ? measure.Within(slack, magnitude) : measure.AtLeastZero(slack, magnitude);
         const Extended expected = p.slackBasic[i] ? p.slack[i] : 0;
-        const bool checked = p.slackBasic[i] || measure.onItsConstraints;
+        const bool checked = p.slackBasic[i] || measure.nonBasicSlacks == Measure::NonBasicSlacks::AtZero;
         if (!met || (checked && !measure.Within(slack - expected, magnitude + std::fabs(expected)))) {
             return false;
         }
@@ -339,7 +341,7 @@ bool ColumnProvesUnboundedness(const Problem& P, const Tableau& t, int s)
 bool SolutionsMeetProblem(const Problem& P, const Outcome& outcome, Extended tolerance)
 {
     const FlagsScope quiet;
-    return SolutionsHold(P, outcome, {tolerance, true});
+    return SolutionsHold(P, outcome, {tolerance, Measure::NonBasicSlacks::AtZero});
 }
 
 bool OutcomeHolds(const Problem& P, const Outcome& outcome, const Tableau& t)

@@ -10,6 +10,7 @@
 #include "solver/exchange/selection_rules.h"
 #include "solver/exchange/set_up.h"
 #include "solver/exchange/walk.h"
+#include "solver/proof/exact_values.h"
 
 namespace pivora {
 namespace {

@@ -1,5 +1,5 @@
-// The tableau in exact rational arithmetic, for the last-resort re-solve,
-// and the conversions between Extended and exact values.
+// The tableau in exact rational arithmetic, for the exact method of the last
+// resort.
 #pragma once
 
 #include <array>
@@ -10,13 +10,6 @@
 #include "solver/exchange/tableau.h"
 
 namespace pivora {
-
-// The exact value of a finite Extended: its 64-bit significand times a
-// power of two.
-mpq_class ExactValue(Extended v);
-
-// The Extended nearest to q (ties to even), for q within Extended's range.
-Extended Rounded(const mpq_class& q);
 
 // Entry (i, j) is N[i][j] / D * 2^(rowScale[i] - columnScale[j]) with N and
 // D integers, D > 0. The powers of two make the binary inputs integers; each

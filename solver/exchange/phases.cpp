@@ -19,7 +19,7 @@ int LowestInfeasibleRow(const PivotingPolicy& policy)
 }
 
 // The exchange step the policy chose, recorded once made.
-Progress Exchange(PivotingPolicy& policy, ExchangeRecord& log, RunPhase phase, const Choice& step)
+Progress MakeExchange(PivotingPolicy& policy, ExchangeRecord& log, RunPhase phase, const Choice& step)
 {
     if (policy.Exchange(step) == Progress::CannotGoOn) {
         return Progress::CannotGoOn;
@@ -42,7 +42,7 @@ std::optional<PhasesEnd> RemoveEqualitySlacks(PivotingPolicy& policy, ExchangeRe
         switch (step.kind) {
         case Choice::Kind::Exchange:
             certificate.equalityOfColumn[step.column] = r + 1;
-            if (Exchange(policy, log, EqualityPhase, step) == Progress::CannotGoOn) {
+            if (MakeExchange(policy, log, EqualityPhase, step) == Progress::CannotGoOn) {
                 return PhasesEnd::CannotGoOn;
             }
             break;
@@ -88,7 +88,7 @@ std::optional<PhasesEnd> MakeFeasible(PivotingPolicy& policy, ExchangeRecord& lo
             return PhasesEnd::CannotGoOn;
         }
         if (step.kind == Choice::Kind::Exchange) {
-            if (Exchange(policy, log, Phase1, step) == Progress::CannotGoOn) {
+            if (MakeExchange(policy, log, Phase1, step) == Progress::CannotGoOn) {
                 return PhasesEnd::CannotGoOn;
             }
             continue;
@@ -116,7 +116,7 @@ PhasesEnd Optimise(PivotingPolicy& policy, ExchangeRecord& log, Certificate& cer
         case Choice::Kind::CannotGoOn:
             return PhasesEnd::CannotGoOn;
         case Choice::Kind::Exchange:
-            if (Exchange(policy, log, Phase2, step) == Progress::CannotGoOn) {
+            if (MakeExchange(policy, log, Phase2, step) == Progress::CannotGoOn) {
                 return PhasesEnd::CannotGoOn;
             }
             break;

@@ -84,7 +84,7 @@ void SwapLabels(Tableau& t, int r, int s)
 }
 
 template <class Flush>
-void Exchange(Tableau& t, int r, int s)
+void PivotWith(Tableau& t, int r, int s)
 {
     const Extended p = t.T[r][s];
     DividePivotRow(t, r, p);
@@ -108,12 +108,12 @@ void Exchange(Tableau& t, int r, int s)
 
 void Pivot(Tableau& t, int r, int s)
 {
-    Exchange<FlushAgainstOld>(t, r, s);
+    PivotWith<FlushAgainstOld>(t, r, s);
 }
 
 void StablePivot(Tableau& t, int r, int s)
 {
-    Exchange<FlushAgainstTerms>(t, r, s);
+    PivotWith<FlushAgainstTerms>(t, r, s);
 }
 
 } // namespace pivora

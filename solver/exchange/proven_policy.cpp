@@ -14,7 +14,7 @@ namespace {
 
 // The proven sign; 0 where the proof left it open, so that no choice rests
 // on it.
-signed char SignOf(const ProvenValue& v)
+signed char SignToChooseBy(const ProvenValue& v)
 {
     switch (v.sign) {
     case ProvenSign::Negative:
@@ -49,10 +49,10 @@ ProvenPolicy::ProvenPolicy(const Problem& P, Tableau& t, const Certificate& cert
 Progress ProvenPolicy::Visit()
 {
     if (SeenBefore()) {
-        if (lowestLabel_) {
+        if (raisingOrder_ == Order::LowestLabel) {
             return Progress::CannotGoOn;
         }
-        lowestLabel_ = true;
+        raisingOrder_ = Order::LowestLabel;
         visitedCount_ = 0;
     }
     Remember();
@@ -91,7 +91,7 @@ ProvenPolicy::BasisSet ProvenPolicy::CurrentBasis() const
 void ProvenPolicy::Keep(int i, int j, const ProvenValue& v) const
 {
     t.T[i][j] = v.value;
-    sign_[i][j] = SignOf(v);
+    sign_[i][j] = SignToChooseBy(v);
 }
 
 void ProvenPolicy::LoadBasis()
@@ -263,17 +263,17 @@ void Insert(int j, int* columns, int& count, Before before)
     columns[k] = j;
 }
 
-// The eligible columns whose entry in `row` has sign `sign`, the lowest
-// label first, or the largest entry.
-int ColumnsWithSign(const SignedTableau& view, int row, int sign, bool byLabel, int* columns)
+// The eligible columns whose entry in `row` is positive, in `order`.
+int PositiveColumns(const SignedTableau& view, int row, ProvenPolicy::Order order, int* columns)
 {
     const Tableau& t = view.tableau();
-    const auto before = [&t, row, byLabel](int a, int b) {
-        return byLabel ? t.ColumnLabel(a) < t.ColumnLabel(b) : std::fabs(t.T[row][a]) > std::fabs(t.T[row][b]);
+    const auto before = [&t, row, order](int a, int b) {
+        return order == ProvenPolicy::Order::LowestLabel ? t.ColumnLabel(a) < t.ColumnLabel(b)
+                                                         : std::fabs(t.T[row][a]) > std::fabs(t.T[row][b]);
     };
     int count = 0;
     for (int j = 0; j < t.n; ++j) {
-        if (t.IsEligible(j) && view.Sign(row, j) == sign) {
+        if (t.IsEligible(j) && view.Sign(row, j) == 1) {
             Insert(j, columns, count, before);
         }
     }
@@ -301,7 +301,7 @@ Choice ProvenPolicy::RaisingExchange(int r)
 {
     LoadRow(r);
     int columns[MaxVariables];
-    const int count = ColumnsWithSign(*this, r, 1, lowestLabel_, columns);
+    const int count = PositiveColumns(*this, r, raisingOrder_, columns);
     const Choice step = FirstProvable(columns, count, [&](int s) { return FeasibilityKeepingRow(*this, r, s); });
     return step.kind == Choice::Kind::None ? Choice::DeadEndAtRow(r) : step;
 }
@@ -309,7 +309,7 @@ Choice ProvenPolicy::RaisingExchange(int r)
 Choice ProvenPolicy::ImprovingExchange()
 {
     int columns[MaxVariables];
-    const int count = ColumnsWithSign(*this, t.m, 1, true, columns);
+    const int count = PositiveColumns(*this, t.m, Order::LowestLabel, columns);
     return FirstProvable(columns, count, [&](int s) { return LowestLabelRatioRow(*this, s); });
 }
 

@@ -37,6 +37,10 @@ constexpr int MaxProvenProofs(int m, int n)
 
 class ProvenPolicy final : public PivotingPolicy {
 public:
+    // The order in which candidate columns are tried: phase 2 always by the
+    // lowest label, phase 1 by the largest entry until a basis comes back.
+    enum class Order { LargestEntry, LowestLabel };
+
     // Starts from the basis of t, proven by `proof` (which the policy takes
     // over); at most MaxProvenProofs proofs of further bases. The phases cannot
     // go on when no candidate of a choice leads to a basis that can be
@@ -112,7 +116,7 @@ private:
     // The bases seen so far, each as the set of its basic variables.
     using BasisSet = std::bitset<MaxVariables + 2 * MaxConstraints>;
     BasisSet CurrentBasis() const;
-    bool lowestLabel_ = false;
+    Order raisingOrder_ = Order::LargestEntry;
     BasisSet visited_[MaxProvenProofs(MaxConstraints, MaxVariables) + 1];
     int visitedCount_ = 0;
 };

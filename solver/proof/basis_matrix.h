@@ -56,15 +56,18 @@ struct ScaledBasis {
 
     // False when every permutation meets a zero of K (K is then singular).
     bool Build(const ProblemEquations& M, const BasisLabels& basis, const int* equalityOfColumn);
-    // Entry (i, j) of the scaled K, or of its transpose, is
+    // Entry (i, j) of the scaled matrix of the system, K or its transpose, is
     // Entry(..) * 2^Shift(..), exactly.
-    Extended Entry(int i, int j, bool transposed) const { return transposed ? K[j][i] : K[i][j]; }
-    long Shift(int i, int j, bool transposed) const
+    Extended Entry(int i, int j, System system) const { return system == System::Transposed ? K[j][i] : K[i][j]; }
+    long Shift(int i, int j, System system) const
     {
-        return transposed ? rowShift[j] + columnShift[i] : rowShift[i] + columnShift[j];
+        return system == System::Transposed ? rowShift[j] + columnShift[i] : rowShift[i] + columnShift[j];
     }
-    // The column that row i of K (or of K^T) pairs with in the matching.
-    int MatchedColumn(int i, bool transposed) const { return transposed ? rowOfColumn[i] : columnOfRow[i]; }
+    // The column that row i of the system's matrix pairs with in the matching.
+    int MatchedColumn(int i, System system) const
+    {
+        return system == System::Transposed ? rowOfColumn[i] : columnOfRow[i];
+    }
 };
 
 } // namespace pivora

@@ -4,18 +4,18 @@
 #include <cmath>
 #include <vector>
 
-#include "solver/exchange/exact_tableau.h"
 #include "solver/floating_point.h"
 #include "solver/proof/basis_matrix.h"
 #include "solver/proof/certificate_checks.h"
 #include "solver/proof/dyadic.h"
 #include "solver/proof/exact_inverse.h"
+#include "solver/proof/exact_values.h"
 #include "solver/proof/refined_solve.h"
 
 namespace pivora {
 namespace {
 
-ProvenSign SignOf(int sign)
+ProvenSign ProvenSignOf(int sign)
 {
     return sign < 0 ? ProvenSign::Negative : sign > 0 ? ProvenSign::Positive : ProvenSign::Zero;
 }
@@ -28,7 +28,7 @@ ProvenValue FromInterval(const Dyadic& center, Extended radius, long shift)
         return result;
     }
     if (radius == 0) {
-        result.sign = SignOf(center.Sign());
+        result.sign = ProvenSignOf(center.Sign());
         result.correctlyRounded = center.NearestNormal(shift, result.value);
         return result;
     }
@@ -53,9 +53,9 @@ ProvenValue FromInterval(const Dyadic& center, Extended radius, long shift)
 // Correctly rounded only where Rounded is: in the normal range.
 ProvenValue FromExact(const mpq_class& q)
 {
-    const Extended value = Rounded(q);
+    const Extended value = RoundedToExtended(q);
     const bool normal = std::isfinite(value) && (q == 0 || std::fabs(value) >= LDBL_MIN);
-    return {value, SignOf(sgn(q)), normal};
+    return {value, ProvenSignOf(sgn(q)), normal};
 }
 
 bool Decided(const ProvenValue& v)
@@ -218,7 +218,7 @@ void BasisProof::State::ProveObjectiveRow()
     objectiveProven = true;
     const ProofEnvironmentScope environment;
     if (floatProven) {
-        RefinedSolve(basis, inverse, true, DualRhs(), dual);
+        RefinedSolve(basis, inverse, System::Transposed, DualRhs(), dual);
     }
     for (int j = 0; j < n(); ++j) {
         objectiveEntries[j] = ObjectiveEntry(j);
@@ -300,7 +300,7 @@ ProvenValue BasisProof::State::RowEntry(const RefinedSolution* row, int i, int j
 ProvenValue BasisProof::State::ColumnEntry(int i, int variable, const ProvenValue& fromRow)
 {
     RefinedSolution column;
-    RefinedSolve(basis, inverse, false, ColumnRhs(variable), column);
+    RefinedSolve(basis, inverse, System::Basis, ColumnRhs(variable), column);
     Dyadic center = column.center[i];
     center.Negate();
     const ProvenValue fromColumn = FromInterval(center, column.radius[i], column.unit + basis.columnShift[i]);
@@ -313,7 +313,7 @@ ProvenValue BasisProof::State::ColumnEntry(int i, int variable, const ProvenValu
 void BasisProof::State::FloatRowOfInverse(int i, Dyadic* u)
 {
     RefinedSolution row;
-    RefinedSolve(basis, inverse, true, UnitRhs(i), row);
+    RefinedSolve(basis, inverse, System::Transposed, UnitRhs(i), row);
     for (int l = 0; l < m(); ++l) {
         u[l] = Dyadic();
         u[l].Add(row.center[l], basis.rowShift[l]);
@@ -336,7 +336,7 @@ void BasisProof::State::FloatDirection(int j, Dyadic* dx)
 {
     const int variable = basis.nonbasic[j];
     RefinedSolution column;
-    RefinedSolve(basis, inverse, false, ColumnRhs(variable), column);
+    RefinedSolve(basis, inverse, System::Basis, ColumnRhs(variable), column);
     for (int k = 0; k < n(); ++k) {
         dx[k] = k == variable ? Dyadic(1, 0) : Dyadic();
     }
@@ -399,7 +399,7 @@ bool BasisProof::Prove(const Problem& P, const BasisLabels& basis, const int* eq
         return false;
     }
     if (s.floatProven) {
-        RefinedSolve(s.basis, s.inverse, false, s.PrimalRhs(), s.primal);
+        RefinedSolve(s.basis, s.inverse, System::Basis, s.PrimalRhs(), s.primal);
     }
     for (int i = 0; i < m; ++i) {
         s.constants[i] = s.Constant(i);
@@ -431,7 +431,7 @@ void BasisProof::Column(int j, ProvenValue* entries) const
     const int variable = s.basis.nonbasic[j];
     RefinedSolution column;
     if (s.floatProven) {
-        RefinedSolve(s.basis, s.inverse, false, s.ColumnRhs(variable), column);
+        RefinedSolve(s.basis, s.inverse, System::Basis, s.ColumnRhs(variable), column);
     }
     for (int i = 0; i < s.m(); ++i) {
         const auto floating = [&] {
@@ -457,7 +457,7 @@ void BasisProof::ApproximateColumn(int j, Extended* entries) const
         return;
     }
     Extended v[MaxConstraints];
-    ApproximateSolve(s.basis, s.inverse, false, s.ColumnRhs(s.basis.nonbasic[j]), v);
+    ApproximateSolve(s.basis, s.inverse, System::Basis, s.ColumnRhs(s.basis.nonbasic[j]), v);
     for (int i = 0; i < s.m(); ++i) {
         entries[i] = -TimesPowerOfTwo(v[i], s.basis.columnShift[i]);
     }
@@ -469,7 +469,7 @@ void BasisProof::Row(int i, ProvenValue* entries) const
     State& s = *state_;
     RefinedSolution row;
     if (s.floatProven) {
-        RefinedSolve(s.basis, s.inverse, true, s.UnitRhs(i), row);
+        RefinedSolve(s.basis, s.inverse, System::Transposed, s.UnitRhs(i), row);
     }
     for (int j = 0; j < s.n(); ++j) {
         entries[j] = s.RowEntry(&row, i, j);

@@ -20,12 +20,12 @@ void ExactInverse::Integerize(const ScaledBasis& K)
         for (int j = 0; j < m_; ++j) {
             const ExtendedParts parts = Split(K.K[i][j]);
             if (parts.significand != 0) {
-                const long e = parts.exponent + __builtin_ctzll(parts.significand) + K.Shift(i, j, false);
+                const long e = parts.exponent + __builtin_ctzll(parts.significand) + K.Shift(i, j, System::Basis);
                 lowest = std::min(lowest, e);
             }
         }
         for (int j = 0; j < m_; ++j) {
-            Dyadic entry(K.K[i][j], K.Shift(i, j, false) - lowest);
+            Dyadic entry(K.K[i][j], K.Shift(i, j, System::Basis) - lowest);
             matrix_[i][j] = entry.Rational().get_num();
             matrix_[i][m_ + j] = i == j ? 1 : 0;
         }

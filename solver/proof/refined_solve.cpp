@@ -35,15 +35,17 @@ constexpr Extended Negligible = 0x1p-90L;
 // while a round still halves some bound, up to this many.
 constexpr int MaxTighteningRounds = 40;
 
-// out = R x (or R^T x), rounded to nearest; 0 where the solution is 0
-// exactly, so that no rounding error of R lands there.
-void TimesApproximateInverse(const VerifiedInverse& inverse, bool transposed, int m, const bool* zero,
-                             const ProofVector& x, ProofVector& out)
+// out = R x (or R^T x for the transposed system), rounded to nearest; 0
+// where the solution is 0 exactly, so that no rounding error of R lands
+// there.
+void TimesApproximateInverse(const VerifiedInverse& inverse, System system, const bool* zero, const ProofVector& x,
+                             ProofVector& out)
 {
+    const int m = inverse.m;
     for (int i = 0; i < m; ++i) {
         Extended s = 0;
         for (int j = 0; j < m && !zero[i]; ++j) {
-            s += (transposed ? inverse.R[j][i] : inverse.R[i][j]) * x[j];
+            s += (system == System::Transposed ? inverse.R[j][i] : inverse.R[i][j]) * x[j];
         }
         out[i] = s;
     }
@@ -52,7 +54,7 @@ void TimesApproximateInverse(const VerifiedInverse& inverse, bool transposed, in
 struct Refinement {
     const ScaledBasis& K;
     const VerifiedInverse& inverse;
-    bool transposed;
+    System system;
     int m;
     Dyadic residual[ProofSize]; // w - S (sum of terms), exactly
     // The terms' exact sum, approximately: where the terms cancel (a
@@ -64,15 +66,18 @@ struct Refinement {
     ProofVector earlierCorrection; // |the one before it|
     bool zero[ProofSize];          // components that are 0 exactly
 
-    Extended Approximate(int i, int j) const { return transposed ? inverse.R[j][i] : inverse.R[i][j]; }
+    Extended Approximate(int i, int j) const
+    {
+        return system == System::Transposed ? inverse.R[j][i] : inverse.R[i][j];
+    }
     void ApplyInverse(const ProofVector& x, ProofVector& out) const
     {
-        TimesApproximateInverse(inverse, transposed, m, zero, x, out);
+        TimesApproximateInverse(inverse, system, zero, x, out);
     }
     // An upper bound of |C| at (i, j), C the iteration matrix of the solve.
     Extended Contraction(int i, int j) const
     {
-        return transposed ? inverse.rightMagnitude[j][i] : inverse.leftMagnitude[i][j];
+        return system == System::Transposed ? inverse.rightMagnitude[j][i] : inverse.leftMagnitude[i][j];
     }
 
     // residual -= S term, exactly; the term joins the sum.
@@ -81,7 +86,7 @@ struct Refinement {
         for (int i = 0; i < m; ++i) {
             ProductSum products;
             for (int j = 0; j < m; ++j) {
-                products.Add(K.Entry(i, j, transposed), -term[j], K.Shift(i, j, transposed));
+                products.Add(K.Entry(i, j, system), -term[j], K.Shift(i, j, system));
             }
             residual[i].Add(products);
             solution.center[i].Add(term[i], 0);
@@ -167,13 +172,24 @@ void SolutionWeights(const Refinement& refinement, ProofVector& weight)
     }
 }
 
+// What an error bound is taken in: positive weights w of the maximum norm
+// max_i |x_i| / w_i, the spread |C| w, and a = ||C|| for them.
+struct ErrorNorm {
+    const Extended* weight;
+    const Extended* spread;
+    Extended contraction;
+};
+
 // radius = |R r| + (|C| w) ||R r|| / (1 - a), all rounded up, from upper
 // bounds of |r|. Out of line so that no arithmetic crosses the change of
 // mode.
-[[gnu::noinline]] void ErrorBound(const Refinement& refinement, const Extended* weight, const Extended* spread,
-                                  Extended contraction, const ProofVector& residualBound, ProofVector& radius)
+[[gnu::noinline]] void ErrorBound(const Refinement& refinement, const ErrorNorm& norm, const ProofVector& residualBound,
+                                  ProofVector& radius)
 {
     const int m = refinement.m;
+    const Extended* weight = norm.weight;
+    const Extended* spread = norm.spread;
+    const Extended contraction = norm.contraction;
     volatile Extended oneMinusContraction;
     {
         const RoundingScope rounding(FE_DOWNWARD);
@@ -229,23 +245,24 @@ void SolutionWeights(const Refinement& refinement, ProofVector& weight)
 void BoundError(const Refinement& refinement, const ProofVector& residualBound, ProofVector& radius)
 {
     const VerifiedInverse& inverse = refinement.inverse;
-    const bool right = refinement.transposed;
+    const bool right = refinement.system == System::Transposed;
     ProofVector weight;
     ProofVector spread;
     SolutionWeights(refinement, weight);
-    const Extended norm = inverse.Norm(right, weight, spread);
+    const Extended norm = inverse.Norm(refinement.system, weight, spread);
     if (norm < MaxContraction) {
-        ErrorBound(refinement, weight, spread, norm, residualBound, radius);
+        ErrorBound(refinement, {weight, spread, norm}, residualBound, radius);
     } else {
-        ErrorBound(refinement, right ? inverse.rightWeight : inverse.leftWeight,
-                   right ? inverse.rightSpread : inverse.leftSpread, right ? inverse.rightNorm : inverse.leftNorm,
-                   residualBound, radius);
+        const ErrorNorm inverses{right ? inverse.rightWeight : inverse.leftWeight,
+                                 right ? inverse.rightSpread : inverse.leftSpread,
+                                 right ? inverse.rightNorm : inverse.leftNorm};
+        ErrorBound(refinement, inverses, residualBound, radius);
     }
 }
 
 } // namespace
 
-void ApproximateSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool transposed, const ExactRhs& w,
+void ApproximateSolve(const ScaledBasis& K, const VerifiedInverse& inverse, System system, const ExactRhs& w,
                       Extended* v)
 {
     const int m = K.m;
@@ -255,9 +272,9 @@ void ApproximateSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool
         approximateRhs[i] = TimesPowerOfTwo(w.value[i], w.shift[i] - unit);
     }
     bool zero[ProofSize];
-    StructuralZeros(K, transposed, w.value, zero);
+    StructuralZeros(K, system, w.value, zero);
     ProofVector term;
-    TimesApproximateInverse(inverse, transposed, m, zero, approximateRhs, term);
+    TimesApproximateInverse(inverse, system, zero, approximateRhs, term);
     for (int i = 0; i < m; ++i) {
         v[i] = TimesPowerOfTwo(term[i], unit);
     }
@@ -277,10 +294,10 @@ void ApproximateSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool
     return bound;
 }
 
-void RefinedSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool transposed, const ExactRhs& w,
+void RefinedSolve(const ScaledBasis& K, const VerifiedInverse& inverse, System system, const ExactRhs& w,
                   RefinedSolution& solution)
 {
-    Refinement refinement{K, inverse, transposed, K.m, {}, {}, {}, {}, {}};
+    Refinement refinement{K, inverse, system, K.m, {}, {}, {}, {}, {}};
     const int m = K.m;
     solution.unit = UnitOf(w, m);
     ProofVector approximateRhs;
@@ -292,7 +309,7 @@ void RefinedSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool tra
         refinement.residual[i] = Dyadic(w.value[i], w.shift[i] - solution.unit);
         approximateRhs[i] = TimesPowerOfTwo(w.value[i], w.shift[i] - solution.unit);
     }
-    StructuralZeros(K, transposed, w.value, refinement.zero);
+    StructuralZeros(K, system, w.value, refinement.zero);
     ProofVector term;
     refinement.ApplyInverse(approximateRhs, term);
     if (!refinement.AllFinite(term)) {

@@ -28,14 +28,14 @@ struct RefinedSolution {
     long unit = 0;
 };
 
-// Solves scaled basis S = K (or K^T when transposed) for w, given the
-// verified inverse of K.
-void RefinedSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool transposed, const ExactRhs& w,
+// Solves the system's scaled matrix S (K, or K^T) for w, given the verified
+// inverse of K.
+void RefinedSolve(const ScaledBasis& K, const VerifiedInverse& inverse, System system, const ExactRhs& w,
                   RefinedSolution& solution);
 
 // S v = w in floating point alone: v ~ R w, each component times 2^unit
 // already, no bound. Components the pattern of zeros shows to be 0 are 0.
-void ApproximateSolve(const ScaledBasis& K, const VerifiedInverse& inverse, bool transposed, const ExactRhs& w,
+void ApproximateSolve(const ScaledBasis& K, const VerifiedInverse& inverse, System system, const ExactRhs& w,
                       Extended* v);
 
 // sum a[i] * b[i] over i < m for a, b >= 0, rounded up; inf in place of

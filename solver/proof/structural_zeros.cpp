@@ -2,7 +2,7 @@
 
 namespace pivora {
 
-void StructuralZeros(const ScaledBasis& K, bool transposed, const ProofVector& w, bool* zero)
+void StructuralZeros(const ScaledBasis& K, System system, const ProofVector& w, bool* zero)
 {
     const int m = K.m;
     int pending[ProofSize];
@@ -11,7 +11,7 @@ void StructuralZeros(const ScaledBasis& K, bool transposed, const ProofVector& w
         zero[k] = true;
     }
     auto reach = [&](int row) {
-        const int column = K.MatchedColumn(row, transposed);
+        const int column = K.MatchedColumn(row, system);
         if (zero[column]) {
             zero[column] = false;
             pending[count++] = column;
@@ -25,7 +25,7 @@ void StructuralZeros(const ScaledBasis& K, bool transposed, const ProofVector& w
     while (count > 0) {
         const int k = pending[--count];
         for (int i = 0; i < m; ++i) {
-            if (K.Entry(i, k, transposed) != 0) {
+            if (K.Entry(i, k, system) != 0) {
                 reach(i);
             }
         }

@@ -20,6 +20,6 @@ namespace pivora {
 
 // zero[k] for every component of v that is 0 exactly; only whether w[i] is
 // 0 matters.
-void StructuralZeros(const ScaledBasis& K, bool transposed, const ProofVector& w, bool* zero);
+void StructuralZeros(const ScaledBasis& K, System system, const ProofVector& w, bool* zero);
 
 } // namespace pivora

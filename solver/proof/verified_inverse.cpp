@@ -43,12 +43,22 @@ bool Decompose(const ProofMatrix& K, int m, ProofMatrix& LU, int* perm)
     return true;
 }
 
+// A combination of rows of a matrix: coefficient[c] times row rowOf[c], for
+// c = 0..count-1.
+struct RowCombination {
+    const Extended* coefficient;
+    const int* rowOf;
+    int count;
+};
+
 // row[j] += sum of coefficient[c] B[rowOf[c]][j] over c = 0..count-1, in
 // that order, each operation rounded on its own. Four columns at a time,
 // kept in registers, so that the long double additions overlap.
-void AddRowCombination(const Extended* coefficient, const int* rowOf, int count, const ProofMatrix& B, int m,
-                       Extended* row)
+void AddRowCombination(const RowCombination& combination, const ProofMatrix& B, int m, Extended* row)
 {
+    const Extended* coefficient = combination.coefficient;
+    const int* rowOf = combination.rowOf;
+    const int count = combination.count;
     int j = 0;
     for (; j + 4 <= m; j += 4) {
         Extended s0 = row[j];
@@ -90,13 +100,13 @@ void Invert(const ProofMatrix& LU, const int* perm, int m, ProofMatrix& R)
             R[i][j] = perm[i] == j ? 1 : 0;
             negated[j] = -LU[i][j];
         }
-        AddRowCombination(negated, rows, i, R, m, R[i]);
+        AddRowCombination({negated, rows, i}, R, m, R[i]);
     }
     for (int i = m - 1; i >= 0; --i) {
         for (int j = 0; j < m; ++j) {
             negated[j] = -LU[i][j];
         }
-        AddRowCombination(negated + i + 1, rows + i + 1, m - i - 1, R, m, R[i]);
+        AddRowCombination({negated + i + 1, rows + i + 1, m - i - 1}, R, m, R[i]);
         for (int j = 0; j < m; ++j) {
             R[i][j] /= LU[i][i];
         }
@@ -113,12 +123,16 @@ struct SparseRows {
     Extended negated[ProofSize][ProofSize];
 };
 
-void NegatedRows(const ProofMatrix& K, int m, bool transposed, SparseRows& rows)
+// The lines of a matrix: its rows, or its columns (the rows of its
+// transpose).
+enum class Lines { Rows, Columns };
+
+void NegatedRows(const ProofMatrix& K, int m, Lines lines, SparseRows& rows)
 {
     for (int i = 0; i < m; ++i) {
         int count = 0;
         for (int k = 0; k < m; ++k) {
-            const Extended entry = transposed ? K[k][i] : K[i][k];
+            const Extended entry = lines == Lines::Columns ? K[k][i] : K[i][k];
             if (entry != 0) {
                 rows.column[i][count] = k;
                 rows.negated[i][count++] = -entry;
@@ -141,7 +155,7 @@ void NegatedRows(const ProofMatrix& K, int m, bool transposed, SparseRows& rows)
         for (int j = 0; j < m; ++j) {
             out[i][j] = i == j ? 1 : 0;
         }
-        AddRowCombination(A.negated[i], A.column[i], A.count[i], B, m, out[i]);
+        AddRowCombination({A.negated[i], A.column[i], A.count[i]}, B, m, out[i]);
     }
 }
 
@@ -161,7 +175,7 @@ void Magnitudes(const ProofMatrix& lower, const ProofMatrix& upper, int m, Proof
 // spread = |C| w (C = the magnitude matrix, or its transpose) and the norm
 // max spread_i / w_i, rounded up; inf for a weight that is not positive and
 // finite, and NaN kept, so that the norm fails its test.
-[[gnu::noinline]] Extended WeightedNorm(const ProofMatrix& magnitude, int m, bool transposed, const ProofVector& weight,
+[[gnu::noinline]] Extended WeightedNorm(const ProofMatrix& magnitude, int m, Lines lines, const ProofVector& weight,
                                         ProofVector& spread)
 {
     for (int i = 0; i < m; ++i) {
@@ -176,7 +190,7 @@ void Magnitudes(const ProofMatrix& lower, const ProofMatrix& upper, int m, Proof
         for (int i = 0; i < m; ++i) {
             Extended sum = 0;
             for (int j = 0; j < m; ++j) {
-                sum += (transposed ? magnitude[j][i] : magnitude[i][j]) * weight[j];
+                sum += (lines == Lines::Columns ? magnitude[j][i] : magnitude[i][j]) * weight[j];
             }
             spread[i] = sum;
             const Extended ratio = sum / weight[i];
@@ -192,12 +206,12 @@ void Magnitudes(const ProofMatrix& lower, const ProofMatrix& upper, int m, Proof
 // scaling S that the equilibration missed, the iteration matrix is about
 // S^-1 F S with F small; the row sums of |R| are about S^-1 and make its
 // weighted norm that of F.
-void InverseSums(const ProofMatrix& R, int m, bool byColumns, ProofVector& sums)
+void InverseSums(const ProofMatrix& R, int m, Lines lines, ProofVector& sums)
 {
     for (int a = 0; a < m; ++a) {
         Extended sum = 0;
         for (int b = 0; b < m; ++b) {
-            sum += std::fabs(byColumns ? R[b][a] : R[a][b]);
+            sum += std::fabs(lines == Lines::Columns ? R[b][a] : R[a][b]);
         }
         sums[a] = sum;
     }
@@ -243,17 +257,17 @@ bool NextWeights(const ProofVector& spread, int m, ProofVector& weight)
 // iteration starts from the better of two plain candidates: all 1, and the
 // sums of |R| along rows (left) or columns (right), which undo a column
 // scaling of K that the equilibration missed.
-Extended VerifiedInverse::BestNorm(bool right, ProofVector& weight, ProofVector& spread) const
+Extended VerifiedInverse::BestNorm(System system, ProofVector& weight, ProofVector& spread) const
 {
     ProofVector candidate;
     ProofVector candidateSpread;
     for (int i = 0; i < m; ++i) {
         weight[i] = 1;
     }
-    Extended best = Norm(right, weight, spread);
-    InverseSums(R, m, right, candidate);
+    Extended best = Norm(system, weight, spread);
+    InverseSums(R, m, system == System::Transposed ? Lines::Columns : Lines::Rows, candidate);
     for (int round = 0; round <= WeightRounds && !(best < SmallEnough); ++round) {
-        const Extended norm = Norm(right, candidate, candidateSpread);
+        const Extended norm = Norm(system, candidate, candidateSpread);
         if (norm < best || std::isnan(best)) {
             best = norm;
             for (int i = 0; i < m; ++i) {
@@ -268,10 +282,10 @@ Extended VerifiedInverse::BestNorm(bool right, ProofVector& weight, ProofVector&
     return best;
 }
 
-Extended VerifiedInverse::Norm(bool right, const ProofVector& weight, ProofVector& spread) const
+Extended VerifiedInverse::Norm(System system, const ProofVector& weight, ProofVector& spread) const
 {
-    return right ? WeightedNorm(rightMagnitude, m, true, weight, spread)
-                 : WeightedNorm(leftMagnitude, m, false, weight, spread);
+    return system == System::Transposed ? WeightedNorm(rightMagnitude, m, Lines::Columns, weight, spread)
+                                        : WeightedNorm(leftMagnitude, m, Lines::Rows, weight, spread);
 }
 
 namespace {
@@ -290,7 +304,7 @@ void ResidualMagnitudes(const SparseRows& A, const ProofMatrix& B, int m, ProofM
 void LeftMagnitudes(const ProofMatrix& K, const ProofMatrix& R, int m, ProofMatrix& magnitude)
 {
     SparseRows columnsOfK;
-    NegatedRows(K, m, true, columnsOfK);
+    NegatedRows(K, m, Lines::Columns, columnsOfK);
     ProofMatrix transposedR;
     ProofMatrix transposed;
     for (int i = 0; i < m; ++i) {
@@ -310,7 +324,7 @@ void LeftMagnitudes(const ProofMatrix& K, const ProofMatrix& R, int m, ProofMatr
 void RightMagnitudes(const ProofMatrix& K, const ProofMatrix& R, int m, ProofMatrix& magnitude)
 {
     SparseRows rowsOfK;
-    NegatedRows(K, m, false, rowsOfK);
+    NegatedRows(K, m, Lines::Rows, rowsOfK);
     ResidualMagnitudes(rowsOfK, R, m, magnitude);
 }
 
@@ -343,9 +357,9 @@ bool VerifiedInverse::Compute(const ProofMatrix& K, int size)
         return false;
     }
     LeftMagnitudes(K, R, m, leftMagnitude);
-    leftNorm = BestNorm(false, leftWeight, leftSpread);
+    leftNorm = BestNorm(System::Basis, leftWeight, leftSpread);
     RightMagnitudes(K, R, m, rightMagnitude);
-    rightNorm = BestNorm(true, rightWeight, rightSpread);
+    rightNorm = BestNorm(System::Transposed, rightWeight, rightSpread);
     return leftNorm < MaxContraction && rightNorm < MaxContraction;
 }
 

@@ -11,6 +11,12 @@ inline constexpr int ProofSize = MaxConstraints;
 using ProofMatrix = Extended[ProofSize][ProofSize];
 using ProofVector = Extended[ProofSize];
 
+// Which system a solve is about: the basis matrix K itself (its solutions are
+// the basic values and the tableau's columns) or its transpose (the prices,
+// and the tableau's rows). The verified inverse bounds the iteration matrix
+// of each: I - R K for the first, (I - K R)^T for the second.
+enum class System { Basis, Transposed };
+
 // The proof needs ||I - R K|| < 1; at 1/2 each refinement step gains at
 // least a bit and the error bound stays within twice the last correction.
 inline constexpr Extended MaxContraction = 0.5L;
@@ -39,12 +45,12 @@ struct VerifiedInverse {
     // norm is not proven below MaxContraction (NaN and inf included).
     bool Compute(const ProofMatrix& K, int size);
 
-    // The norm of the left (or right) C for other weights, with its spread;
-    // inf unless every weight is positive and finite.
-    Extended Norm(bool right, const ProofVector& weight, ProofVector& spread) const;
+    // The norm of the C of a system for other weights, with its spread; inf
+    // unless every weight is positive and finite.
+    Extended Norm(System system, const ProofVector& weight, ProofVector& spread) const;
 
 private:
-    Extended BestNorm(bool right, ProofVector& weight, ProofVector& spread) const;
+    Extended BestNorm(System system, ProofVector& weight, ProofVector& spread) const;
 };
 
 } // namespace pivora

@@ -14,9 +14,9 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
-#include "solver/exchange/exact_tableau.h"
 #include "solver/outcome.h"
 #include "solver/proof/basis_proof.h"
+#include "solver/proof/exact_values.h"
 #include "tests/proof/exact_basis.h"
 #include "tests/solver/exact_lp.h"
 #include "tests/solver/proof/random_basis.h"
@@ -109,7 +109,7 @@ struct Claims {
     }
     if (v.correctlyRounded) {
         ++claims.rounded;
-        const Extended nearest = Rounded(exact);
+        const Extended nearest = RoundedToExtended(exact);
         if (v.value != nearest) {
             return ::testing::AssertionFailure() << "value " << Text(v.value) << " claimed for " << Text(nearest);
         }
@@ -340,7 +340,7 @@ TEST(BasisProof, RefusesSingularAndHopelessBases)
     ASSERT_TRUE(proof.Prove(Problem(small.P, small.m, small.n), small.basis, small.equalityOfColumn));
     EXPECT_TRUE(proof.UsedExactArithmetic());
     for (int i = 0; i < small.m; ++i) {
-        EXPECT_TRUE(IsExact(proof.Constant(i), Rounded(t->constants[i]))) << "row " << i;
+        EXPECT_TRUE(IsExact(proof.Constant(i), RoundedToExtended(t->constants[i]))) << "row " << i;
     }
 }
 

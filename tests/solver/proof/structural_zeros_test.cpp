@@ -14,13 +14,13 @@ namespace {
 
 // The solution of S v = w by Gaussian elimination in rationals; empty when
 // S is singular.
-std::vector<mpq_class> SolveExactly(const ScaledBasis& K, bool transposed, const ProofVector& w)
+std::vector<mpq_class> SolveExactly(const ScaledBasis& K, System system, const ProofVector& w)
 {
     const int m = K.m;
     std::vector<std::vector<mpq_class>> a(m, std::vector<mpq_class>(m + 1));
     for (int i = 0; i < m; ++i) {
         for (int j = 0; j < m; ++j) {
-            a[i][j] = static_cast<double>(K.Entry(i, j, transposed));
+            a[i][j] = static_cast<double>(K.Entry(i, j, system));
         }
         a[i][m] = static_cast<double>(w[i]);
     }
@@ -77,15 +77,16 @@ TEST(StructuralZeros, ClaimOnlyComponentsThatAreZero)
         for (int i = 0; i < K.m; ++i) {
             w[i] = rng() % 3 == 0 ? 1 + static_cast<Extended>(rng() % 5) : 0;
         }
-        for (const bool transposed : {false, true}) {
-            const std::vector<mpq_class> v = SolveExactly(K, transposed, w);
+        for (const System system : {System::Basis, System::Transposed}) {
+            const std::vector<mpq_class> v = SolveExactly(K, system, w);
             if (v.empty()) {
                 continue;
             }
             bool zero[ProofSize];
-            StructuralZeros(K, transposed, w, zero);
+            StructuralZeros(K, system, w, zero);
             for (int k = 0; k < K.m; ++k) {
-                SCOPED_TRACE(::testing::Message() << "trial " << trial << ", transposed " << transposed);
+                SCOPED_TRACE(::testing::Message()
+                             << "trial " << trial << ", transposed " << (system == System::Transposed));
                 if (zero[k]) {
                     ++claimed;
                     EXPECT_EQ(v[k], 0) << "component " << k;
