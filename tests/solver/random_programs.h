@@ -3,7 +3,9 @@
 // bases and cycling common), programs of numbers of several spreads (0/1,
 // reals, binary orders: where the check of the outcome fires), and programs
 // of a chosen shape (origin-feasible rows, flat objectives: long walks over
-// alternative optima). Each draws from a seed of its caller.
+// alternative optima), and programs whose numbers spread over many binary or
+// decimal orders (where the last resort answers). Each draws from a seed of
+// its caller.
 #pragma once
 
 #include <cmath>
@@ -224,6 +226,49 @@ inline LinearProgram RandomProblem(std::mt19937_64& random, const Shape& shape)
     const int m = 1 + static_cast<int>(random() % shape.maxSize);
     const int n = 1 + static_cast<int>(random() % shape.maxSize);
     return RandomProblemOfSize(random, shape, m, n);
+}
+
+// Numbers spread over binary orders, +-(1 + k/16) 2^e with e in -20..20, or
+// over decimal ones, magnitudes 1e-160..1e160.
+struct OrderSpread {
+    const char* name;
+    Extended (*draw)(std::mt19937_64&);
+};
+
+inline Extended BinaryOrders(std::mt19937_64& rng)
+{
+    const Extended sign = rng() % 2 ? 1 : -1;
+    return sign * std::ldexp(1 + static_cast<Extended>(rng() % 16) / 16, static_cast<int>(rng() % 41) - 20);
+}
+
+inline Extended DecimalOrders(std::mt19937_64& rng)
+{
+    const Extended sign = rng() % 2 ? 1 : -1;
+    return sign * std::pow(10.0L, static_cast<Extended>(rng() % 320001) / 1000 - 160);
+}
+
+inline const OrderSpread OrderSpreads[] = {{"binary orders", BinaryOrders},
+                                           {"decimal orders 1e-160..1e160", DecimalOrders}};
+
+// size x size, half the entries 0, relations "<=", ">=", "=" in 5:3:2, Max.
+inline LinearProgram DrawOverOrders(std::mt19937_64& rng, const OrderSpread& spread, int size)
+{
+    auto entry = [&]() -> Extended { return rng() % 2 ? spread.draw(rng) : 0; };
+    LinearProgram lp;
+    for (int i = 0; i < size; ++i) {
+        Constraint row{{}, 0, 0};
+        for (int j = 0; j < size; ++j) {
+            row.a.push_back(entry());
+        }
+        const int r = static_cast<int>(rng() % 10);
+        row.code = r < 5 ? Le : r < 8 ? Ge : Eq;
+        row.b = entry();
+        lp.rows.push_back(row);
+    }
+    for (int j = 0; j < size; ++j) {
+        lp.c.push_back(entry());
+    }
+    return lp;
 }
 
 } // namespace pivora::testing
