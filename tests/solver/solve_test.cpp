@@ -114,9 +114,9 @@ Guard GuardOf(const Trace& trace)
 }
 
 // The outcome is the exact one: the same verdict, and an optimum within
-// 1e-9 of the terms that make it, c0 and c_j x_j with x_j = max(S[j], 0)
-// (an optimum of 0 is reached by cancellation).
-::testing::AssertionResult IsTheTrueOutcome(const LinearProgram& lp, const RunRecord& run)
+// `tolerance` of the terms that make it, c0 and c_j x_j with x_j =
+// max(S[j], 0) (an optimum of 0 is reached by cancellation).
+::testing::AssertionResult IsTheTrueOutcome(const LinearProgram& lp, const RunRecord& run, Extended tolerance)
 {
     const ExactResult exact = SolveExactly(lp);
     const int verdict = exact.outcome == ExactOutcome::Infeasible ? 0
@@ -133,10 +133,20 @@ Guard GuardOf(const Trace& trace)
         terms += abs(ExactValue(lp.c[j]) * ExactValue(std::max<Extended>(run.S[j + 1][0], 0)));
     }
     const mpq_class error = abs(ExactValue(run.S[0][0]) - exact.optimum);
-    if (error > ExactValue(1e-9L) * terms) {
+    if (error > ExactValue(tolerance) * terms) {
         return ::testing::AssertionFailure() << "optimum " << Text(run.S[0][0]) << ", true " << exact.optimum.get_d();
     }
     return ::testing::AssertionSuccess();
+}
+
+// The rule's values carry the rounding of its steps and the flush of the
+// exchange step; values written from proofs are the exact ones rounded.
+Extended ToleranceOf(const Ending& ending)
+{
+    const bool proven = ending.guard == Guard::Rewritten || ending.step == EndingStep::Proposal ||
+        ending.step == EndingStep::Repair || ending.step == EndingStep::ProvenSteps ||
+        ending.step == EndingStep::ExactWithinBudget || ending.step == EndingStep::ExactPastBudget;
+    return proven ? 0x1p-63L : 1e-9L;
 }
 
 class SolveEndingTest : public ::testing::TestWithParam<Ending> {};
@@ -148,7 +158,7 @@ TEST_P(SolveEndingTest, EndsAtItsStepWithTheTrueOutcome)
     const auto run = Solve(lp);
     EXPECT_EQ(NameOf(run->trace.endedBy), std::string(NameOf(ending.step)));
     EXPECT_EQ(GuardOf(run->trace), ending.guard);
-    EXPECT_TRUE(IsTheTrueOutcome(lp, *run));
+    EXPECT_TRUE(IsTheTrueOutcome(lp, *run, ToleranceOf(ending)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Solve, SolveEndingTest, ::testing::ValuesIn(Endings),
