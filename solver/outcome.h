@@ -4,6 +4,8 @@
 // "unbounded", and which equality's slack each column holds.
 #pragma once
 
+#include <atomic>
+
 #include "solver/records.h"
 
 namespace pivora {
@@ -56,6 +58,21 @@ struct Certificate {
 };
 
 enum class Verdict { NoSolution, Unbounded, Optimum, Stopped };
+
+// A request to stop a Solve, made from another thread by setting the flag
+// it watches; without a flag, a request that never comes. Once set, the flag
+// must stay set until the Solve has returned. The Solve reads it between
+// exchange steps and between the proofs and rounds of its longer steps.
+class StopFlag {
+public:
+    StopFlag() = default;
+    explicit StopFlag(const std::atomic<bool>& flag) : flag_(&flag) {}
+
+    bool Raised() const { return flag_ != nullptr && flag_->load(std::memory_order_relaxed); }
+
+private:
+    const std::atomic<bool>* flag_ = nullptr;
+};
 
 // Written as the run goes: a run stopped by an arithmetic fault leaves what
 // RunSimplex reports then (its NSol and the columns written so far).

@@ -91,9 +91,10 @@ Next RunTheRule(const Problem& P, Attempt& attempt, Trace& trace)
     outcome.certificate.ClearEqualityColumns(P.n());
     outcome.certificate.solvedAgain = false;
     LargestCoefficientPolicy policy(t, attempt.settings.backstopSteps);
-    if (RunPhases(policy, outcome, trace.rule) == PhasesEnd::Optimal) {
+    Recording run{outcome, trace.rule, attempt.settings.stop};
+    if (RunPhases(policy, run) == PhasesEnd::Optimal) {
         ExtendedWalk walk(t);
-        RecordOptimaAlong(walk, t, P.Sigma(), outcome, trace.rule);
+        RecordOptimaAlong(walk, t, P.Sigma(), run);
     }
     outcome.certificate.finalBasis = t.Labels();
     attempt.guarded = policy.GuardFired(Phase1) || policy.GuardFired(Phase2);
@@ -113,7 +114,7 @@ Next KeepTheRulesOutcome(const Problem& P, Attempt& attempt, Trace& trace)
 {
     if (attempt.guarded && !SolutionsMeetProblem(P, attempt.outcome, GuardedTolerance)) {
         trace.rewrittenFromBases = true;
-        RewriteFromBases(P, attempt.outcome);
+        RewriteFromBases(P, attempt.outcome, attempt.settings.stop);
     }
     return Next::Ends;
 }
@@ -136,7 +137,7 @@ Next KeepIfTheCheckHolds(const Problem& P, Attempt& attempt, Trace& trace)
 // theirs.
 Next KeepIfItsBasesProveIt(const Problem& P, Attempt& attempt, Trace& trace)
 {
-    if (!BasesProveOutcome(P, attempt.outcome)) {
+    if (!BasesProveOutcome(P, attempt.outcome, attempt.settings.stop)) {
         return Next::GoesOn;
     }
     trace.keptByBases = true;
@@ -179,6 +180,7 @@ EndingProof ProveEnding(const Problem& P, const Tableau& t, const Outcome& recor
         break;
     case PhasesEnd::NoProof:
     case PhasesEnd::CannotGoOn:
+    case PhasesEnd::Stopped:
         break;
     }
     return {true, VerdictOn(claim, proof, P, t)};
@@ -196,7 +198,8 @@ void RecordProvenOutcome(const Problem& P, PhasesEnd end, std::unique_ptr<BasisP
     Outcome& record = attempt.lastResort->record;
     LoadProvenValues(*proof, t);
     ProvenWalk walk(P, t, record.certificate, std::move(proof));
-    RecordOptimaAlong(walk, t, P.Sigma(), record, trace.rule);
+    Recording run{record, trace.rule, attempt.settings.stop};
+    RecordOptimaAlong(walk, t, P.Sigma(), run);
 }
 
 // A re-solve reaches values the largest-coefficient rule never computed.
@@ -246,13 +249,15 @@ Next ProposeAndRepair(const Problem& P, Attempt& attempt, Trace& trace)
     LastResort& last = BeginLastResort(attempt);
     Tableau& t = attempt.t;
     ExchangeRecord log;
-    PhasesEnd end = ProposeOnScaledProblem(P, t, last.record, log);
+    Recording run{last.record, log, attempt.settings.stop};
+    PhasesEnd end = ProposeOnScaledProblem(P, t, run);
     EndingProof proved = ProveEnding(P, t, last.record, end, *last.proof);
     int rounds = 0;
-    while (proved.verdict != BasisVerdict::Proven && proved.basisProven && rounds < MaxRepairRounds) {
+    while (proved.verdict != BasisVerdict::Proven && proved.basisProven && rounds < MaxRepairRounds &&
+           !run.stop.Raised()) {
         last.provenStart.Remember(t, last.record.certificate);
         ++rounds;
-        end = RepairFrom(*last.proof, P, t, last.record, log);
+        end = RepairFrom(*last.proof, P, t, run);
         proved = ProveEnding(P, t, last.record, end, *last.proof);
     }
     trace.repairRounds = rounds;
@@ -277,9 +282,10 @@ Next TakeProvenSteps(const Problem& P, Attempt& attempt, Trace& trace)
 {
     LastResort& last = *attempt.lastResort;
     ExchangeRecord log;
-    const PhasesEnd end = RunProvenMethod(P, last.provenStart, attempt.t, last.record, log);
+    Recording run{last.record, log, attempt.settings.stop};
+    const PhasesEnd end = RunProvenMethod(P, last.provenStart, attempt.t, run);
     trace.lastResortExchangeSteps += log.Total();
-    if (end == PhasesEnd::CannotGoOn) {
+    if (end == PhasesEnd::CannotGoOn || end == PhasesEnd::Stopped) {
         return Next::GoesOn;
     }
     auto proof = std::make_unique<BasisProof>();
@@ -296,9 +302,11 @@ Next TakeProvenSteps(const Problem& P, Attempt& attempt, Trace& trace)
 Next SolveExactlyWithinBudget(const Problem& P, Attempt& attempt, Trace& trace)
 {
     LastResort& last = *attempt.lastResort;
-    const ExactRun run = SolveExactly(P, last.stableEnd, ExactBudget, attempt.t, last.record);
-    trace.lastResortExchangeSteps += run.exchangeSteps;
-    if (!run.withinBudget) {
+    ExchangeRecord log;
+    Recording run{last.record, log, attempt.settings.stop};
+    const ExactRun exact = SolveExactly(P, last.stableEnd, ExactBudget, attempt.t, run);
+    trace.lastResortExchangeSteps += exact.stepsTowardStart + log.Total();
+    if (!exact.withinBudget) {
         return Next::GoesOn;
     }
     trace.endedBy = EndingStep::ExactWithinBudget;
@@ -312,8 +320,10 @@ Next SolveExactlyWithinBudget(const Problem& P, Attempt& attempt, Trace& trace)
 Next SolveExactlyPastBudget(const Problem& P, Attempt& attempt, Trace& trace)
 {
     LastResort& last = *attempt.lastResort;
-    const ExactRun run = SolveExactly(P, last.stableEnd, Unbudgeted, attempt.t, last.record);
-    trace.lastResortExchangeSteps += run.exchangeSteps;
+    ExchangeRecord log;
+    Recording run{last.record, log, attempt.settings.stop};
+    const ExactRun exact = SolveExactly(P, last.stableEnd, Unbudgeted, attempt.t, run);
+    trace.lastResortExchangeSteps += exact.stepsTowardStart + log.Total();
     trace.endedBy = EndingStep::ExactPastBudget;
     return HandOver(P, attempt, trace);
 }
@@ -331,6 +341,16 @@ void Begin(Outcome& outcome, Trace& trace)
     outcome.stopped = false;
 }
 
+// Asked to stop, a step may have ended early with what it had: none of it
+// counts.
+void EndStopped(Outcome& outcome, Trace& trace)
+{
+    outcome.stopped = true;
+    outcome.NSol = 0;
+    outcome.columns = 0;
+    trace.endedBy = EndingStep::Stopped;
+}
+
 } // namespace
 
 void Solve(const Problem& P, Outcome& outcome, Trace& trace, const Settings& settings)
@@ -339,10 +359,18 @@ void Solve(const Problem& P, Outcome& outcome, Trace& trace, const Settings& set
     Begin(outcome, trace);
     Attempt attempt(settings, outcome);
     for (const Step step : Steps) {
-        if (step(P, attempt, trace) == Next::Ends) {
+        if (settings.stop.Raised()) {
+            break;
+        }
+        const Next next = step(P, attempt, trace);
+        if (settings.stop.Raised()) {
+            break;
+        }
+        if (next == Next::Ends) {
             return;
         }
     }
+    EndStopped(outcome, trace);
 }
 
 void SolveByTheRuleAlone(const Problem& P, Outcome& outcome, Trace& trace, const Settings& settings)
@@ -352,6 +380,9 @@ void SolveByTheRuleAlone(const Problem& P, Outcome& outcome, Trace& trace, const
     Attempt attempt(settings, outcome);
     RunTheRule(P, attempt, trace);
     trace.endedBy = EndingStep::RuleAlone;
+    if (settings.stop.Raised()) {
+        EndStopped(outcome, trace);
+    }
 }
 
 void WriteRecords(const Outcome& outcome, const Problem& P, TSolutions& S, int& NSol)

@@ -17,6 +17,9 @@ struct Settings {
     // rule that has not ended; a test may make it small to try the
     // lowest-label rules on their own.
     int backstopSteps = CyclingBackstopSteps;
+    // A request to stop, for a caller that runs the Solve on a thread of its
+    // own (a window that must stay responsive); none by default.
+    StopFlag stop;
 };
 
 // Solves P into `outcome`, and records in `trace` how it went. Reads P only.
@@ -24,6 +27,13 @@ struct Settings {
 // point division by zero" or "Invalid floating point operation"; the outcome
 // then holds what the run had recorded when the fault struck. Floating-point
 // status flags set before the call do not count, and the caller's come back.
+//
+// Asked to stop (settings.stop), the Solve ends promptly, at its next
+// exchange step, proof or round, by returning an outcome whose verdict is
+// Verdict::Stopped, and nothing else of it counts; never by an exception. A
+// caller that writes only an outcome not stopped into its records
+// (WriteRecords) leaves them as they were. With no flag, or one never set,
+// every outcome is the one RunSimplex gives, to the last bit.
 void Solve(const Problem& P, Outcome& outcome, Trace& trace, const Settings& settings = {});
 
 // The largest-coefficient rule alone, its outcome neither checked nor

@@ -15,20 +15,25 @@
 namespace pivora {
 namespace {
 
-// Keeps the account of the exact method's work.
+// Keeps the account of the exact method's work. A run asked to stop can
+// afford nothing more.
 class Budget {
 public:
-    explicit Budget(double limit) : left_(limit) {}
+    Budget(double limit, StopFlag stop) : left_(limit), stop_(stop) {}
 
     // Books the next exchange step of e; false if the budget cannot pay.
     bool Afford(const ExactTableau& e)
     {
+        if (stop_.Raised()) {
+            return false;
+        }
         left_ -= e.ExchangeCost();
         return left_ >= 0;
     }
 
 private:
     double left_;
+    StopFlag stop_;
 };
 
 class ExactPolicy final : public PivotingPolicy {
@@ -170,25 +175,23 @@ Progress MoveToward(ExactTableau& e, const BasisLabels& start, Certificate& cert
 
 } // namespace
 
-ExactRun SolveExactly(const Problem& P, const BasisLabels& start, double budget, Tableau& t, Outcome& record)
+ExactRun SolveExactly(const Problem& P, const BasisLabels& start, double budget, Tableau& t, Recording& run)
 {
     SetUp(t, P);
     auto e = std::make_unique<ExactTableau>(t);
-    Budget account(budget);
+    Budget account(budget, run.stop);
     ExactPolicy policy(*e, account);
     ExactWalk walk(*e, account);
-    ExchangeRecord log;
-    record.certificate.ClearEqualityColumns(P.n());
-    ExactRun run{false, 0};
-    if (MoveToward(*e, start, record.certificate, run.exchangeSteps, account) == Progress::GoOn) {
-        const PhasesEnd end = RunPhases(policy, record, log);
+    run.outcome.certificate.ClearEqualityColumns(P.n());
+    ExactRun exact{false, 0};
+    if (MoveToward(*e, start, run.outcome.certificate, exact.stepsTowardStart, account) == Progress::GoOn) {
+        const PhasesEnd end = RunPhases(policy, run);
         if (end == PhasesEnd::Optimal) {
-            RecordOptimaAlong(walk, t, P.Sigma(), record, log);
+            RecordOptimaAlong(walk, t, P.Sigma(), run);
         }
-        run.withinBudget = end != PhasesEnd::CannotGoOn;
+        exact.withinBudget = end != PhasesEnd::CannotGoOn && end != PhasesEnd::Stopped;
     }
-    run.exchangeSteps += log.Total();
-    return run;
+    return exact;
 }
 
 } // namespace pivora

@@ -11,6 +11,7 @@
 
 #include <limits>
 
+#include "solver/exchange/recording.h"
 #include "solver/exchange/tableau.h"
 #include "solver/outcome.h"
 #include "solver/problem.h"
@@ -25,17 +26,16 @@ inline constexpr double ExactBudget = 4e6;
 // No budget at all: the method runs until it has the outcome.
 inline constexpr double Unbudgeted = std::numeric_limits<double>::infinity();
 
-// How a run of the exact method ended: with the outcome in the record, or
-// short of it where its budget ran out; and the exchange steps it took, walk
-// included.
+// How a run of the exact method ended: with its outcome, or short of it where
+// its budget ran out (or it was asked to stop); and the exchange steps it took
+// toward its start, before the phases, whose steps go to the run's log.
 struct ExactRun {
     bool withinBudget;
-    int exchangeSteps;
+    int stepsTowardStart;
 };
 
 // Solves P on t within `budget`, starting by moving toward `start` (the basis
-// the stable method ended on), then by the phases and the walk; the outcome
-// into the record.
-ExactRun SolveExactly(const Problem& P, const BasisLabels& start, double budget, Tableau& t, Outcome& record);
+// the stable method ended on), then by the phases and the walk.
+ExactRun SolveExactly(const Problem& P, const BasisLabels& start, double budget, Tableau& t, Recording& run);
 
 } // namespace pivora

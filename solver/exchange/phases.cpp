@@ -18,15 +18,15 @@ int LowestInfeasibleRow(const PivotingPolicy& policy)
     return -1;
 }
 
-// The exchange step the policy chose, recorded once made.
-Progress MakeExchange(PivotingPolicy& policy, ExchangeRecord& log, RunPhase phase, const Choice& step)
+// The exchange step the policy chose, logged once made.
+Progress MakeExchange(PivotingPolicy& policy, Recording& run, RunPhase phase, const Choice& step)
 {
     if (policy.Exchange(step) == Progress::CannotGoOn) {
         return Progress::CannotGoOn;
     }
     const Tableau& t = policy.tableau();
-    log.Record({phase, step.row, step.column, static_cast<int>(t.RowLabel(step.row)),
-                static_cast<int>(t.ColumnLabel(step.column))});
+    run.log.Record({phase, step.row, step.column, static_cast<int>(t.RowLabel(step.row)),
+                    static_cast<int>(t.ColumnLabel(step.column))});
     return Progress::GoOn;
 }
 
@@ -34,15 +34,19 @@ Progress MakeExchange(PivotingPolicy& policy, ExchangeRecord& log, RunPhase phas
 // eligible non-zero entry is either contradictory (constant not 0: no
 // solution, its row the proof) or redundant, and then becomes an ordinary row
 // whose slack is basic at 0. Nothing when every equality's slack has left.
-std::optional<PhasesEnd> RemoveEqualitySlacks(PivotingPolicy& policy, ExchangeRecord& log, Certificate& certificate)
+std::optional<PhasesEnd> RemoveEqualitySlacks(PivotingPolicy& policy, Recording& run)
 {
+    Certificate& certificate = run.outcome.certificate;
     const Tableau& t = policy.tableau();
     for (int r = LowestEqualityRow(t); r >= 0; r = LowestEqualityRow(t)) {
+        if (run.stop.Raised()) {
+            return PhasesEnd::Stopped;
+        }
         const Choice step = policy.EqualityExchange(r);
         switch (step.kind) {
         case Choice::Kind::Exchange:
             certificate.equalityOfColumn[step.column] = r + 1;
-            if (MakeExchange(policy, log, EqualityPhase, step) == Progress::CannotGoOn) {
+            if (MakeExchange(policy, run, EqualityPhase, step) == Progress::CannotGoOn) {
                 return PhasesEnd::CannotGoOn;
             }
             break;
@@ -79,23 +83,26 @@ std::optional<PhasesEnd> EndingAt(DeadEnd end, PhasesEnd proven)
 // Raises the lowest infeasible row until every constant is 0 or more.
 // Nothing when that is done; no solution when a row that no column raises
 // proves it (its basic variable can never reach 0).
-std::optional<PhasesEnd> MakeFeasible(PivotingPolicy& policy, ExchangeRecord& log, Certificate& certificate)
+std::optional<PhasesEnd> MakeFeasible(PivotingPolicy& policy, Recording& run)
 {
     policy.StartPhase(Phase1);
     for (int r = LowestInfeasibleRow(policy); r >= 0; r = LowestInfeasibleRow(policy)) {
+        if (run.stop.Raised()) {
+            return PhasesEnd::Stopped;
+        }
         const Choice step = policy.RaisingExchange(r);
         if (step.kind == Choice::Kind::CannotGoOn) {
             return PhasesEnd::CannotGoOn;
         }
         if (step.kind == Choice::Kind::Exchange) {
-            if (MakeExchange(policy, log, Phase1, step) == Progress::CannotGoOn) {
+            if (MakeExchange(policy, run, Phase1, step) == Progress::CannotGoOn) {
                 return PhasesEnd::CannotGoOn;
             }
             continue;
         }
         if (const auto end = EndingAt(policy.NoColumnRaises(r), PhasesEnd::NoSolution)) {
             if (*end == PhasesEnd::NoSolution) {
-                certificate.provingRow = r;
+                run.outcome.certificate.provingRow = r;
             }
             return end;
         }
@@ -105,10 +112,13 @@ std::optional<PhasesEnd> MakeFeasible(PivotingPolicy& policy, ExchangeRecord& lo
 
 // Enters and leaves until no column improves the objective: optimal, or
 // unbounded at the entering column that no row limits.
-PhasesEnd Optimise(PivotingPolicy& policy, ExchangeRecord& log, Certificate& certificate)
+PhasesEnd Optimise(PivotingPolicy& policy, Recording& run)
 {
     policy.StartPhase(Phase2);
     for (;;) {
+        if (run.stop.Raised()) {
+            return PhasesEnd::Stopped;
+        }
         const Choice step = policy.ImprovingExchange();
         switch (step.kind) {
         case Choice::Kind::None:
@@ -116,14 +126,14 @@ PhasesEnd Optimise(PivotingPolicy& policy, ExchangeRecord& log, Certificate& cer
         case Choice::Kind::CannotGoOn:
             return PhasesEnd::CannotGoOn;
         case Choice::Kind::Exchange:
-            if (MakeExchange(policy, log, Phase2, step) == Progress::CannotGoOn) {
+            if (MakeExchange(policy, run, Phase2, step) == Progress::CannotGoOn) {
                 return PhasesEnd::CannotGoOn;
             }
             break;
         case Choice::Kind::DeadEnd:
             if (const auto end = EndingAt(policy.NoRowLimits(step.column), PhasesEnd::Unbounded)) {
                 if (*end == PhasesEnd::Unbounded) {
-                    certificate.provingColumn = step.column;
+                    run.outcome.certificate.provingColumn = step.column;
                 }
                 return *end;
             }
@@ -132,28 +142,28 @@ PhasesEnd Optimise(PivotingPolicy& policy, ExchangeRecord& log, Certificate& cer
     }
 }
 
-PhasesEnd Phases(PivotingPolicy& policy, Outcome& record, ExchangeRecord& log)
+PhasesEnd Phases(PivotingPolicy& policy, Recording& run)
 {
-    if (const auto end = RemoveEqualitySlacks(policy, log, record.certificate)) {
+    if (const auto end = RemoveEqualitySlacks(policy, run)) {
         return *end;
     }
-    if (const auto end = MakeFeasible(policy, log, record.certificate)) {
+    if (const auto end = MakeFeasible(policy, run)) {
         return *end;
     }
-    record.NSol = -1;
-    return Optimise(policy, log, record.certificate);
+    run.outcome.NSol = -1;
+    return Optimise(policy, run);
 }
 
 } // namespace
 
-PhasesEnd RunPhases(PivotingPolicy& policy, Outcome& record, ExchangeRecord& log)
+PhasesEnd RunPhases(PivotingPolicy& policy, Recording& run)
 {
-    record.certificate.provingRow = -1;
-    record.certificate.provingColumn = -1;
-    record.NSol = 0;
-    record.columns = 0;
-    const PhasesEnd end = Phases(policy, record, log);
-    if (end != PhasesEnd::CannotGoOn) {
+    run.outcome.certificate.provingRow = -1;
+    run.outcome.certificate.provingColumn = -1;
+    run.outcome.NSol = 0;
+    run.outcome.columns = 0;
+    const PhasesEnd end = Phases(policy, run);
+    if (end != PhasesEnd::CannotGoOn && end != PhasesEnd::Stopped) {
         policy.PhasesEnded();
     }
     return end;

@@ -31,9 +31,9 @@ signed char SignToChooseBy(const ProvenValue& v)
 } // namespace
 
 ProvenPolicy::ProvenPolicy(const Problem& P, Tableau& t, const Certificate& certificate,
-                           std::unique_ptr<BasisProof> proof)
+                           std::unique_ptr<BasisProof> proof, StopFlag stop)
     : PivotingPolicy(t), P_(P), certificate_(certificate), proof_(std::move(proof)),
-      next_(std::make_unique<BasisProof>()), proofsLeft_(MaxProvenProofs(P.m(), P.n()))
+      next_(std::make_unique<BasisProof>()), proofsLeft_(MaxProvenProofs(P.m(), P.n())), stop_(stop)
 {
     Remember();
     LoadBasis();
@@ -171,7 +171,7 @@ int ProvenPolicy::CompareRatios(int a, int b, int s) const
 
 ProvenPolicy::Proving ProvenPolicy::ProveExchange(int r, int s)
 {
-    if (proofsLeft_ == 0) {
+    if (proofsLeft_ == 0 || stop_.Raised()) {
         return Proving::NoProofsLeft;
     }
     --proofsLeft_;
@@ -333,9 +333,9 @@ void ProvenStart::Remember(const Tableau& t, const Certificate& certificate)
     }
 }
 
-PhasesEnd RunProvenMethod(const Problem& P, const ProvenStart& start, Tableau& t, Outcome& record, ExchangeRecord& log)
+PhasesEnd RunProvenMethod(const Problem& P, const ProvenStart& start, Tableau& t, Recording& run)
 {
-    Certificate& certificate = record.certificate;
+    Certificate& certificate = run.outcome.certificate;
     SetUp(t, P);
     certificate.ClearEqualityColumns(P.n());
     if (start.known) {
@@ -348,8 +348,8 @@ PhasesEnd RunProvenMethod(const Problem& P, const ProvenStart& start, Tableau& t
     if (!proof->Prove(P, t.Labels(), certificate.equalityOfColumn)) {
         return PhasesEnd::CannotGoOn;
     }
-    ProvenPolicy policy(P, t, certificate, std::move(proof));
-    return RunPhases(policy, record, log);
+    ProvenPolicy policy(P, t, certificate, std::move(proof), run.stop);
+    return RunPhases(policy, run);
 }
 
 } // namespace pivora

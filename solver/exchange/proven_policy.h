@@ -46,7 +46,8 @@ public:
     // go on when no candidate of a choice leads to a basis that can be
     // proven, past the bound on proofs, or back at a basis seen before; the
     // caller then turns to the exact method.
-    ProvenPolicy(const Problem& P, Tableau& t, const Certificate& certificate, std::unique_ptr<BasisProof> proof);
+    ProvenPolicy(const Problem& P, Tableau& t, const Certificate& certificate, std::unique_ptr<BasisProof> proof,
+                 StopFlag stop);
 
     int Sign(int i, int j) const override;
     int CompareRatios(int a, int b, int s) const override;
@@ -71,7 +72,8 @@ private:
     // objective row, rows and columns are loaded when a choice needs them.
     void LoadBasis();
     void LoadObjectiveRow() const;
-    // Whether the basis an exchange gives could be proven, into next_.
+    // Whether the basis an exchange gives could be proven, into next_; or
+    // no further proof may be made (past the bound, or asked to stop).
     enum class Proving { Proven, NotProven, NoProofsLeft };
     Proving ProveExchange(int r, int s);
     // The exchange at column s, from row r or, where the basis it gives shows
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<BasisProof> proof_;
     std::unique_ptr<BasisProof> next_;
     int proofsLeft_;
+    StopFlag stop_;
     bool keepFeasible_ = false;
     // Signs of the entries loaded for the current basis: the constants and
     // the objective row always, other entries where their row or column is.
@@ -134,6 +137,6 @@ struct ProvenStart {
 // The proven method on P from `start`, or, when no basis is known, from the
 // basis of the set-up, which always can be proven; into t and the record.
 // It cannot go on, either, when its starting basis cannot be proven.
-PhasesEnd RunProvenMethod(const Problem& P, const ProvenStart& start, Tableau& t, Outcome& record, ExchangeRecord& log);
+PhasesEnd RunProvenMethod(const Problem& P, const ProvenStart& start, Tableau& t, Recording& run);
 
 } // namespace pivora

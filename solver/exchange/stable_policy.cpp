@@ -78,21 +78,21 @@ DeadEnd StablePolicy::NoRowLimits(int s)
     return ColumnProvesUnboundedness(P_, t, s) ? DeadEnd::Proof : Reset(t.T[t.m][s]);
 }
 
-PhasesEnd ProposeOnScaledProblem(const Problem& P, Tableau& t, Outcome& record, ExchangeRecord& log)
+PhasesEnd ProposeOnScaledProblem(const Problem& P, Tableau& t, Recording& run)
 {
     auto matrix = std::make_unique<TProblem>();
     const Problem scaled = ScaledByPowersOfTwo(P, *matrix);
     SetUp(t, scaled);
-    record.certificate.ClearEqualityColumns(P.n());
-    StablePolicy proposer(scaled, t, record.certificate);
-    return RunPhases(proposer, record, log);
+    run.outcome.certificate.ClearEqualityColumns(P.n());
+    StablePolicy proposer(scaled, t, run.outcome.certificate);
+    return RunPhases(proposer, run);
 }
 
-PhasesEnd RepairFrom(const BasisProof& proof, const Problem& P, Tableau& t, Outcome& record, ExchangeRecord& log)
+PhasesEnd RepairFrom(const BasisProof& proof, const Problem& P, Tableau& t, Recording& run)
 {
     LoadRepairTableau(proof, t);
-    StablePolicy repair(P, t, record.certificate);
-    return RunPhases(repair, record, log);
+    StablePolicy repair(P, t, run.outcome.certificate);
+    return RunPhases(repair, run);
 }
 
 } // namespace pivora

@@ -16,6 +16,7 @@
 
 #include "solver/exchange/phases.h"
 #include "solver/exchange/pivoting_policy.h"
+#include "solver/exchange/recording.h"
 #include "solver/outcome.h"
 #include "solver/problem.h"
 #include "solver/proof/basis_proof.h"
@@ -46,10 +47,10 @@ private:
 
 // The proposal of the last resort: the stable method on P scaled by powers of
 // two, from the set-up, into t and the record.
-PhasesEnd ProposeOnScaledProblem(const Problem& P, Tableau& t, Outcome& record, ExchangeRecord& log);
+PhasesEnd ProposeOnScaledProblem(const Problem& P, Tableau& t, Recording& run);
 
 // The stable phases once more on P, from the tableau of the proof's basis
 // (labels in t) rebuilt from the proof and its approximate inverse.
-PhasesEnd RepairFrom(const BasisProof& proof, const Problem& P, Tableau& t, Outcome& record, ExchangeRecord& log);
+PhasesEnd RepairFrom(const BasisProof& proof, const Problem& P, Tableau& t, Recording& run);
 
 } // namespace pivora

@@ -108,13 +108,14 @@ void ProvenWalk::SwapLabels(int r, int c)
     std::swap(t_.RowLabel(r), t_.ColumnLabel(c));
 }
 
-void RecordOptimaAlong(OptimaWalk& walk, Tableau& t, int sigma, Outcome& record, ExchangeRecord& log)
+void RecordOptimaAlong(OptimaWalk& walk, Tableau& t, int sigma, Recording& run)
 {
+    Outcome& record = run.outcome;
     record.NSol = 1;
     record.columns = 1;
     Record(t, sigma, record, 1);
     int previous = -1;
-    while (record.NSol < MaxSolutions) {
+    while (record.NSol < MaxSolutions && !run.stop.Raised()) {
         const int c = walk.CandidateColumn(previous);
         if (c < 0) {
             break;
@@ -124,7 +125,7 @@ void RecordOptimaAlong(OptimaWalk& walk, Tableau& t, int sigma, Outcome& record,
         if (r < 0 || !walk.MoveTo(r, c)) {
             break;
         }
-        log.Record({Walk, r, c, static_cast<int>(t.RowLabel(r)), static_cast<int>(t.ColumnLabel(c))});
+        run.log.Record({Walk, r, c, static_cast<int>(t.RowLabel(r)), static_cast<int>(t.ColumnLabel(c))});
         ++record.NSol;
         ++record.columns;
         Record(t, sigma, record, record.NSol);

@@ -5,11 +5,10 @@
 
 #include <memory>
 
+#include "solver/exchange/recording.h"
 #include "solver/exchange/tableau.h"
-#include "solver/outcome.h"
 #include "solver/problem.h"
 #include "solver/proof/basis_proof.h"
-#include "solver/trace.h"
 
 namespace pivora {
 
@@ -71,11 +70,12 @@ private:
 };
 
 // Starts with the tableau optimal: records solution 1 (NSol = 1), then walks
-// by the moves of `walk`, which keeps t up to date, and records each step in
-// the log. The walk ends when no candidate column is left, the chosen column
-// is unbounded, the new solution repeats solution 1 (which is then dropped,
-// though its column stays written), or 50 are recorded. The basis of each
-// solution goes to the certificate. sigma is +1 to maximise, -1 to minimise.
-void RecordOptimaAlong(OptimaWalk& walk, Tableau& t, int sigma, Outcome& record, ExchangeRecord& log);
+// by the moves of `walk`, which keeps t up to date, and logs each step. The
+// walk ends when no candidate column is left, the chosen column is
+// unbounded, the new solution repeats solution 1 (which is then dropped,
+// though its column stays written), 50 are recorded, or the run is asked to
+// stop. The basis of each solution goes to the certificate. sigma is +1 to
+// maximise, -1 to minimise.
+void RecordOptimaAlong(OptimaWalk& walk, Tableau& t, int sigma, Recording& run);
 
 } // namespace pivora

@@ -125,13 +125,16 @@ bool CloseTo(const TSolutions& S, const TSolutions& exact, int k, const Problem&
 
 // Every solution's basis proven feasible (solution 1's optimal), and every
 // recorded value close to the exact one of its basis.
-bool ProvesOptimum(const Problem& P, const Outcome& outcome)
+bool ProvesOptimum(const Problem& P, const Outcome& outcome, StopFlag stop)
 {
     const Certificate& certificate = outcome.certificate;
     auto exact = std::make_unique<TSolutions>();
     BasisProof proof;
     Tableau t;
     for (int k = 1; k <= outcome.NSol; ++k) {
+        if (stop.Raised()) {
+            return false;
+        }
         const BasisLabels& basis = certificate.solutionBasis[k - 1];
         t.Relabel(P.m(), P.n(), basis);
         if (!proof.Prove(P, basis, certificate.equalityOfColumn)) {
@@ -177,13 +180,13 @@ BasisVerdict VerdictOn(const Claim& claim, const BasisProof& proof, const Proble
     return BasisVerdict::Undecided;
 }
 
-bool BasesProveOutcome(const Problem& P, const Outcome& outcome)
+bool BasesProveOutcome(const Problem& P, const Outcome& outcome, StopFlag stop)
 {
     // Comparing values may overflow on extreme problems; that fails the
     // comparison but is no fault of the run.
     FlagsScope quiet;
     if (outcome.NSol >= 1) {
-        return ProvesOptimum(P, outcome);
+        return ProvesOptimum(P, outcome, stop);
     }
     const Certificate& certificate = outcome.certificate;
     const Claim claim = outcome.NSol == 0 ? Claim{Claim::Kind::NoSolution, certificate.provingRow}
@@ -197,7 +200,7 @@ bool BasesProveOutcome(const Problem& P, const Outcome& outcome)
     return VerdictOn(claim, proof, P, t) == BasisVerdict::Proven;
 }
 
-void RewriteFromBases(const Problem& P, Outcome& outcome)
+void RewriteFromBases(const Problem& P, Outcome& outcome, StopFlag stop)
 {
     const int NSol = outcome.NSol;
     if (NSol < 1) {
@@ -210,7 +213,7 @@ void RewriteFromBases(const Problem& P, Outcome& outcome)
     const int n = P.n();
     const int sigma = P.Sigma();
     BasisProof proof;
-    for (int k = 1; k <= NSol; ++k) {
+    for (int k = 1; k <= NSol && !stop.Raised(); ++k) {
         const BasisLabels& basis = certificate.solutionBasis[k - 1];
         if (!proof.Prove(P, basis, certificate.equalityOfColumn)) {
             continue;

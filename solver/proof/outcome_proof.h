@@ -37,7 +37,8 @@ BasisVerdict VerdictOn(const Claim& claim, const BasisProof& proof, const Proble
 //   lies within BasisValueTolerance of the exact one of its basis;
 // - NSol = 0: the proving row of the final basis proves no solution;
 // - NSol = -1: the proving column of the final basis proves unboundedness.
-bool BasesProveOutcome(const Problem& P, const Outcome& outcome);
+// False, too, when asked to stop before every basis is proven.
+bool BasesProveOutcome(const Problem& P, const Outcome& outcome, StopFlag stop);
 
 // Values within this of the exact ones show the same first six digits: an
 // outcome off by more is replaced, whatever its bases.
@@ -45,8 +46,9 @@ inline constexpr Extended BasisValueTolerance = 1e-6L;
 
 // Rewrites solutions 1..NSol of the outcome from the proofs of their bases:
 // every quantity whose exact value the proof rounds correctly becomes that
-// value; the others keep what was recorded.
-void RewriteFromBases(const Problem& P, Outcome& outcome);
+// value; the others keep what was recorded. Asked to stop, it stops between
+// two solutions.
+void RewriteFromBases(const Problem& P, Outcome& outcome, StopFlag stop);
 
 // The proof's constants, objective row and objective value into t, whose
 // labels name the basis proven; the other entries are left as they are.

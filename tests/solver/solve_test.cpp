@@ -4,11 +4,17 @@
 // ends its problem (a check that refuses an outcome that holds, bases that
 // prove nothing, a repair round that changes nothing, an exact method that
 // never stays within its budget) hands the problem on to a later step, and
-// its row fails; so does any row whose outcome is not the true one.
+// its row fails; so does any row whose outcome is not the true one. Last, a
+// Solve asked to stop, in each of its longer steps.
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "tests/solver/exact_lp.h"
 #include "tests/solver/random_programs.h"
@@ -163,6 +169,105 @@ TEST_P(SolveEndingTest, EndsAtItsStepWithTheTrueOutcome)
 
 INSTANTIATE_TEST_SUITE_P(Solve, SolveEndingTest, ::testing::ValuesIn(Endings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Problems whose Solve takes a fifth of a second to a second, long enough to
+// be stopped while it runs: Klee and Minty's cube at 50 (the rule alone,
+// 30,000 exchange steps before its backstop ends the phase), a 50 x 50
+// problem of decimal orders (ended by the proven steps) and a degenerate
+// 38 x 38 of binary orders (ended by the exact method past its budget).
+LinearProgram KleeMintysCube()
+{
+    const int n = 50;
+    LinearProgram lp;
+    for (int i = 0; i < n; ++i) {
+        Constraint row{std::vector<Extended>(n, 0), Le, std::pow(5.0L, i + 1)};
+        for (int j = 0; j < i; ++j) {
+            row.a[j] = std::ldexp(1.0L, i - j + 1);
+        }
+        row.a[i] = 1;
+        lp.rows.push_back(row);
+        lp.c.push_back(std::ldexp(1.0L, n - i - 1));
+    }
+    return lp;
+}
+
+LinearProgram DecimalOrders50()
+{
+    std::mt19937_64 rng(1);
+    return DrawOverOrders(rng, OrderSpreads[DecimalOrders], 50);
+}
+
+LinearProgram DegenerateBinaryOrders38()
+{
+    std::mt19937_64 random(30);
+    return RandomProblemOfSize(random, {38, 0.3, ShapeNumbers::BadlyScaled, 1, true, false}, 38, 38);
+}
+
+struct LongSolve {
+    const char* name;
+    LinearProgram (*draw)();
+};
+
+const LongSolve LongSolves[] = {
+    {"KleeMintysCube", KleeMintysCube},
+    {"DecimalOrders50", DecimalOrders50},
+    {"DegenerateBinaryOrders38", DegenerateBinaryOrders38},
+};
+
+void PrintTo(const LongSolve& solve, std::ostream* out)
+{
+    *out << solve.name;
+}
+
+// Solves with a stop flag that a second thread sets after `delay`; set from
+// the start for a delay of 0.
+std::unique_ptr<Outcome> SolveStoppedAfter(const LinearProgram& lp, std::chrono::milliseconds delay, Trace& trace)
+{
+    const TProblem P = lp.Matrix();
+    auto outcome = std::make_unique<Outcome>();
+    std::atomic<bool> stop{delay.count() == 0};
+    Settings settings;
+    settings.stop = StopFlag(stop);
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(delay);
+        stop = true;
+    });
+    pivora::Solve(Problem(P, lp.m(), lp.n()), *outcome, trace, settings);
+    stopper.join();
+    return outcome;
+}
+
+class StoppedSolveTest : public ::testing::TestWithParam<LongSolve> {};
+
+// Asked to stop before it begins, the Solve takes no exchange step at all;
+// asked 20 ms into its run, it returns stopped instead of with an outcome.
+TEST_P(StoppedSolveTest, ReturnsStoppedAndNoOutcome)
+{
+    const LinearProgram lp = GetParam().draw();
+    for (const auto delay : {std::chrono::milliseconds(0), std::chrono::milliseconds(20)}) {
+        SCOPED_TRACE(::testing::Message() << "stopped after " << delay.count() << " ms");
+        Trace trace;
+        const auto outcome = SolveStoppedAfter(lp, delay, trace);
+        EXPECT_EQ(outcome->verdict(), Verdict::Stopped);
+        EXPECT_EQ(NameOf(trace.endedBy), std::string(NameOf(EndingStep::Stopped)));
+        if (delay.count() == 0) {
+            EXPECT_EQ(trace.rule.Total() + trace.lastResortExchangeSteps, 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Solve, StoppedSolveTest, ::testing::ValuesIn(LongSolves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The rule heeds the flag between its exchange steps, not only once its
+// phases are over: stopped 20 ms in, it has taken far fewer steps than the
+// 30,000 after which its backstop would end the phase.
+TEST(StoppedSolve, TheRuleStopsBetweenItsExchangeSteps)
+{
+    Trace trace;
+    SolveStoppedAfter(KleeMintysCube(), std::chrono::milliseconds(20), trace);
+    EXPECT_LT(trace.rule.steps[Phase2], CyclingBackstopSteps);
+}
 
 } // namespace
 } // namespace pivora::testing

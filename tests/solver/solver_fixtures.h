@@ -81,9 +81,10 @@ std::unique_ptr<RunRecord> Record(const LinearProgram& lp, Run run)
 // The whole Solve.
 inline std::unique_ptr<RunRecord> Solve(const LinearProgram& lp, int backstopSteps = CyclingBackstopSteps)
 {
-    return Record(lp, [&](const Problem& P, Outcome& outcome, Trace& trace) {
-        pivora::Solve(P, outcome, trace, {backstopSteps});
-    });
+    Settings settings;
+    settings.backstopSteps = backstopSteps;
+    return Record(
+        lp, [&](const Problem& P, Outcome& outcome, Trace& trace) { pivora::Solve(P, outcome, trace, settings); });
 }
 
 // The largest-coefficient rule alone, its outcome neither checked nor

@@ -30,7 +30,8 @@ TEST(ProvenPolicy, TakesTheTrulySmallestRatioWhereRoundedRatiosTie)
     Tableau t;
     auto record = std::make_unique<Outcome>();
     ExchangeRecord log;
-    ASSERT_EQ(RunProvenMethod(P, ProvenStart{}, t, *record, log), PhasesEnd::Optimal);
+    Recording run{*record, log, {}};
+    ASSERT_EQ(RunProvenMethod(P, ProvenStart{}, t, run), PhasesEnd::Optimal);
     EXPECT_EQ(t.RowLabel(0), 1);
     BasisProof end;
     ASSERT_TRUE(end.Prove(P, t.Labels(), record->certificate.equalityOfColumn));
