@@ -150,7 +150,9 @@ Next KeepIfItsBasesProveIt(const Problem& P, Attempt& attempt, Trace& trace)
 LastResort& BeginLastResort(Attempt& attempt)
 {
     attempt.outcome.columns = 0;
-    attempt.lastResort = std::make_unique<LastResort>();
+    // Default-initialised, as a record on the stack would be: the 80 kB of
+    // its solutions are written before they are read.
+    attempt.lastResort = std::make_unique_for_overwrite<LastResort>();
     attempt.lastResort->record.certificate.solvedAgain = true;
     return *attempt.lastResort;
 }
