@@ -252,41 +252,53 @@ bool InfeasibilityHolds(const Problem& P, const Tableau& t, const Certificate& c
     return equalityRow ? !measure.Within(g.K, g.KMagnitude) : g.K < -margin;
 }
 
-// The basic solution of t is feasible, and moving along column s (its
-// variable rising, the basic ones following the column) keeps every
-// constraint met and x >= 0 while the objective rises.
-bool UnboundednessHolds(const Problem& P, const Tableau& t, int s, const Measure& measure)
+// The basic solution of t meets every constraint with x >= 0.
+bool BasicSolutionIsFeasible(const Problem& P, const Tableau& t, const Measure& measure)
 {
-    const int m = t.m;
-    const int n = t.n;
-    Point p;
     int rowLabel[MaxConstraints];
     Extended rowValue[MaxConstraints];
-    Extended dx[MaxVariables] = {};
-    for (int i = 0; i < m; ++i) {
+    for (int i = 0; i < t.m; ++i) {
         rowLabel[i] = static_cast<int>(t.RowLabel(i));
-        rowValue[i] = t.T[i][n];
-        if (rowLabel[i] > 0) {
-            dx[rowLabel[i] - 1] = t.T[i][s];
-        }
+        rowValue[i] = t.T[i][t.n];
     }
-    SetPoint(p, rowLabel, rowValue, m, n);
-    if (!PointIsFeasible(P, p, measure)) {
-        return false;
+    Point p{};
+    SetPoint(p, rowLabel, rowValue, t.m, t.n);
+    return PointIsFeasible(P, p, measure);
+}
+
+// The change of x when the variable of column s rises by 1, the basic ones
+// following the column; true when no x falls.
+bool RisingAlong(const Tableau& t, int s, Extended* dx)
+{
+    for (int j = 0; j < t.n; ++j) {
+        dx[j] = 0;
+    }
+    for (int i = 0; i < t.m; ++i) {
+        const int label = static_cast<int>(t.RowLabel(i));
+        if (label > 0) {
+            dx[label - 1] = t.T[i][s];
+        }
     }
     const int entering = static_cast<int>(t.ColumnLabel(s));
     if (entering > 0) {
         dx[entering - 1] = 1;
     }
-    for (int j = 0; j < n; ++j) {
+    for (int j = 0; j < t.n; ++j) {
         if (!(dx[j] >= 0)) {
             return false;
         }
     }
-    for (int i = 0; i < m; ++i) {
+    return true;
+}
+
+// Moving along dx keeps every constraint met: an equality's left-hand side
+// stays, an inequality's slack does not fall.
+bool KeepsEveryConstraint(const Problem& P, const Extended* dx, const Measure& measure)
+{
+    for (int i = 0; i < P.m(); ++i) {
         Extended change = 0;
         Extended magnitude = 0;
-        for (int j = 0; j < n; ++j) {
+        for (int j = 0; j < P.n(); ++j) {
             const Extended term = P[i][j] * dx[j];
             change += term;
             magnitude += std::fabs(term);
@@ -298,15 +310,31 @@ bool UnboundednessHolds(const Problem& P, const Tableau& t, int s, const Measure
             return false;
         }
     }
+    return true;
+}
+
+// Moving along dx raises the objective in the user's sense.
+bool RaisesTheObjective(const Problem& P, const Extended* dx, const Measure& measure)
+{
     const Extended sigma = P.Sigma();
     Extended gain = 0;
     Extended magnitude = 0;
-    for (int j = 0; j < n; ++j) {
-        const Extended term = sigma * P[m][j] * dx[j];
+    for (int j = 0; j < P.n(); ++j) {
+        const Extended term = sigma * P[P.m()][j] * dx[j];
         gain += term;
         magnitude += std::fabs(term);
     }
     return gain > measure.tolerance * magnitude;
+}
+
+// The basic solution of t is feasible, and moving along column s (its
+// variable rising, the basic ones following the column) keeps every
+// constraint met and x >= 0 while the objective rises.
+bool UnboundednessHolds(const Problem& P, const Tableau& t, int s, const Measure& measure)
+{
+    Extended dx[MaxVariables];
+    return BasicSolutionIsFeasible(P, t, measure) && RisingAlong(t, s, dx) && KeepsEveryConstraint(P, dx, measure) &&
+        RaisesTheObjective(P, dx, measure);
 }
 
 bool Holds(const Problem& P, const Outcome& outcome, const Tableau& t, const Measure& measure)

@@ -260,6 +260,67 @@ void BoundError(const Refinement& refinement, const ProofVector& residualBound, 
     }
 }
 
+// The first term of the solution, R w, with the residual and the sum it
+// leaves; false when it is not finite.
+bool TakeFirstTerm(Refinement& refinement, const ExactRhs& w, RefinedSolution& solution)
+{
+    const int m = refinement.m;
+    solution.unit = UnitOf(w, m);
+    ProofVector approximateRhs;
+    for (int i = 0; i < m; ++i) {
+        solution.center[i] = Dyadic();
+        refinement.sum[i] = 0;
+        refinement.lastCorrection[i] = INFINITY;
+        refinement.earlierCorrection[i] = INFINITY;
+        refinement.residual[i] = Dyadic(w.value[i], w.shift[i] - solution.unit);
+        approximateRhs[i] = TimesPowerOfTwo(w.value[i], w.shift[i] - solution.unit);
+    }
+    StructuralZeros(refinement.K, refinement.system, w.value, refinement.zero);
+    ProofVector term;
+    refinement.ApplyInverse(approximateRhs, term);
+    if (!refinement.AllFinite(term)) {
+        return false;
+    }
+    refinement.Take(term, solution);
+    return true;
+}
+
+// Corrections R r from the exact residual r, while they still matter.
+void Correct(Refinement& refinement, RefinedSolution& solution)
+{
+    ProofVector term;
+    for (int step = 0; step < MaxCorrections && !refinement.ResidualIsZero(); ++step) {
+        ProofVector residual;
+        for (int i = 0; i < refinement.m; ++i) {
+            residual[i] = refinement.residual[i].Approximation();
+        }
+        refinement.ApplyInverse(residual, term);
+        if (!refinement.AllFinite(term) || refinement.IsNegligible(term)) {
+            break;
+        }
+        if (!refinement.StillConverging(term) && step >= UsualCorrections) {
+            break;
+        }
+        refinement.Take(term, solution);
+    }
+}
+
+// The radius of every component, from the residual left.
+void Bound(const Refinement& refinement, RefinedSolution& solution)
+{
+    ProofVector residualBound;
+    for (int i = 0; i < refinement.m; ++i) {
+        residualBound[i] = refinement.residual[i].MagnitudeBound();
+    }
+    BoundError(refinement, residualBound, solution.radius);
+    // The center is 0 there, and so is the solution, whatever the bound says.
+    for (int i = 0; i < refinement.m; ++i) {
+        if (refinement.zero[i]) {
+            solution.radius[i] = 0;
+        }
+    }
+}
+
 } // namespace
 
 void ApproximateSolve(const ScaledBasis& K, const VerifiedInverse& inverse, System system, const ExactRhs& w,
@@ -298,52 +359,14 @@ void RefinedSolve(const ScaledBasis& K, const VerifiedInverse& inverse, System s
                   RefinedSolution& solution)
 {
     Refinement refinement{K, inverse, system, K.m, {}, {}, {}, {}, {}};
-    const int m = K.m;
-    solution.unit = UnitOf(w, m);
-    ProofVector approximateRhs;
-    for (int i = 0; i < m; ++i) {
-        solution.center[i] = Dyadic();
-        refinement.sum[i] = 0;
-        refinement.lastCorrection[i] = INFINITY;
-        refinement.earlierCorrection[i] = INFINITY;
-        refinement.residual[i] = Dyadic(w.value[i], w.shift[i] - solution.unit);
-        approximateRhs[i] = TimesPowerOfTwo(w.value[i], w.shift[i] - solution.unit);
-    }
-    StructuralZeros(K, system, w.value, refinement.zero);
-    ProofVector term;
-    refinement.ApplyInverse(approximateRhs, term);
-    if (!refinement.AllFinite(term)) {
-        for (int i = 0; i < m; ++i) {
+    if (!TakeFirstTerm(refinement, w, solution)) {
+        for (int i = 0; i < K.m; ++i) {
             solution.radius[i] = INFINITY;
         }
         return;
     }
-    refinement.Take(term, solution);
-    for (int step = 0; step < MaxCorrections && !refinement.ResidualIsZero(); ++step) {
-        ProofVector residual;
-        for (int i = 0; i < m; ++i) {
-            residual[i] = refinement.residual[i].Approximation();
-        }
-        refinement.ApplyInverse(residual, term);
-        if (!refinement.AllFinite(term) || refinement.IsNegligible(term)) {
-            break;
-        }
-        if (!refinement.StillConverging(term) && step >= UsualCorrections) {
-            break;
-        }
-        refinement.Take(term, solution);
-    }
-    ProofVector residualBound;
-    for (int i = 0; i < m; ++i) {
-        residualBound[i] = refinement.residual[i].MagnitudeBound();
-    }
-    BoundError(refinement, residualBound, solution.radius);
-    // The center is 0 there, and so is the solution, whatever the bound says.
-    for (int i = 0; i < m; ++i) {
-        if (refinement.zero[i]) {
-            solution.radius[i] = 0;
-        }
-    }
+    Correct(refinement, solution);
+    Bound(refinement, solution);
 }
 
 } // namespace pivora
