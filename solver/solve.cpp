@@ -389,6 +389,9 @@ void SolveByTheRuleAlone(const Problem& P, Outcome& outcome, Trace& trace, const
 
 void WriteRecords(const Outcome& outcome, const Problem& P, TSolutions& S, int& NSol)
 {
+    if (outcome.stopped) {
+        return;
+    }
     CopyColumns(outcome.S, S, P.n() + P.m() + 1, outcome.columns);
     NSol = outcome.NSol;
 }

@@ -30,10 +30,10 @@ struct Settings {
 //
 // Asked to stop (settings.stop), the Solve ends promptly, at its next
 // exchange step, proof or round, by returning an outcome whose verdict is
-// Verdict::Stopped, and nothing else of it counts; never by an exception. A
-// caller that writes only an outcome not stopped into its records
-// (WriteRecords) leaves them as they were. With no flag, or one never set,
-// every outcome is the one RunSimplex gives, to the last bit.
+// Verdict::Stopped, and nothing else of it counts; never by an exception.
+// WriteRecords then leaves the caller's records as they were. With no flag,
+// or one never set, every outcome is the one RunSimplex gives, to the last
+// bit.
 void Solve(const Problem& P, Outcome& outcome, Trace& trace, const Settings& settings = {});
 
 // The largest-coefficient rule alone, its outcome neither checked nor
@@ -43,6 +43,7 @@ void SolveByTheRuleAlone(const Problem& P, Outcome& outcome, Trace& trace, const
 
 // The outcome into the caller's records as RunSimplex leaves them: NSol, and
 // quantities 0..n+m of the columns of S the run wrote; nothing else of S.
+// Nothing at all of a stopped outcome.
 void WriteRecords(const Outcome& outcome, const Problem& P, TSolutions& S, int& NSol);
 
 } // namespace pivora

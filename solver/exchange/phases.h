@@ -10,8 +10,8 @@ namespace pivora {
 // How the phases ended.
 enum class PhasesEnd {
     Optimal,    // no column improves the objective
-    NoSolution, // the record's proving row shows that no solution exists
-    Unbounded,  // the record's proving column rises without limit
+    NoSolution, // the certificate's proving row shows that no solution exists
+    Unbounded,  // the certificate's proving column rises without limit
     NoProof,    // the policy gave up on a row or column it could not tell: no outcome
     CannotGoOn, // the policy could not choose or pay for a step: no outcome
     Stopped,    // the run was asked to stop: no outcome

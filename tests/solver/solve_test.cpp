@@ -219,12 +219,10 @@ void PrintTo(const LongSolve& solve, std::ostream* out)
     *out << solve.name;
 }
 
-// Solves with a stop flag that a second thread sets after `delay`; set from
-// the start for a delay of 0.
-std::unique_ptr<Outcome> SolveStoppedAfter(const LinearProgram& lp, std::chrono::milliseconds delay, Trace& trace)
+// Solves with a stop flag that a second thread sets after `delay` (set from
+// the start for a delay of 0), and writes the outcome into records.
+std::unique_ptr<RunRecord> SolveStoppedAfter(const LinearProgram& lp, std::chrono::milliseconds delay, Verdict& verdict)
 {
-    const TProblem P = lp.Matrix();
-    auto outcome = std::make_unique<Outcome>();
     std::atomic<bool> stop{delay.count() == 0};
     Settings settings;
     settings.stop = StopFlag(stop);
@@ -232,26 +230,32 @@ std::unique_ptr<Outcome> SolveStoppedAfter(const LinearProgram& lp, std::chrono:
         std::this_thread::sleep_for(delay);
         stop = true;
     });
-    pivora::Solve(Problem(P, lp.m(), lp.n()), *outcome, trace, settings);
+    auto run = Record(lp, [&](const Problem& P, Outcome& outcome, Trace& trace) {
+        pivora::Solve(P, outcome, trace, settings);
+        verdict = outcome.verdict();
+    });
     stopper.join();
-    return outcome;
+    return run;
 }
 
 class StoppedSolveTest : public ::testing::TestWithParam<LongSolve> {};
 
 // Asked to stop before it begins, the Solve takes no exchange step at all;
 // asked 20 ms into its run, it returns stopped instead of with an outcome.
-TEST_P(StoppedSolveTest, ReturnsStoppedAndNoOutcome)
+// Either way the caller's records stay as they were.
+TEST_P(StoppedSolveTest, ReturnsStoppedAndLeavesTheRecords)
 {
     const LinearProgram lp = GetParam().draw();
     for (const auto delay : {std::chrono::milliseconds(0), std::chrono::milliseconds(20)}) {
         SCOPED_TRACE(::testing::Message() << "stopped after " << delay.count() << " ms");
-        Trace trace;
-        const auto outcome = SolveStoppedAfter(lp, delay, trace);
-        EXPECT_EQ(outcome->verdict(), Verdict::Stopped);
-        EXPECT_EQ(NameOf(trace.endedBy), std::string(NameOf(EndingStep::Stopped)));
+        Verdict verdict = Verdict::Optimum;
+        const auto run = SolveStoppedAfter(lp, delay, verdict);
+        EXPECT_EQ(verdict, Verdict::Stopped);
+        EXPECT_EQ(NameOf(run->trace.endedBy), std::string(NameOf(EndingStep::Stopped)));
+        EXPECT_EQ(run->NSol, 99);
+        EXPECT_TRUE(run->TableUntouched());
         if (delay.count() == 0) {
-            EXPECT_EQ(trace.rule.Total() + trace.lastResortExchangeSteps, 0);
+            EXPECT_EQ(run->trace.rule.Total() + run->trace.lastResortExchangeSteps, 0);
         }
     }
 }
@@ -264,9 +268,10 @@ INSTANTIATE_TEST_SUITE_P(Solve, StoppedSolveTest, ::testing::ValuesIn(LongSolves
 // 30,000 after which its backstop would end the phase.
 TEST(StoppedSolve, TheRuleStopsBetweenItsExchangeSteps)
 {
-    Trace trace;
-    SolveStoppedAfter(KleeMintysCube(), std::chrono::milliseconds(20), trace);
-    EXPECT_LT(trace.rule.steps[Phase2], CyclingBackstopSteps);
+    Verdict verdict = Verdict::Optimum;
+    const auto run = SolveStoppedAfter(KleeMintysCube(), std::chrono::milliseconds(20), verdict);
+    EXPECT_EQ(verdict, Verdict::Stopped);
+    EXPECT_LT(run->trace.rule.steps[Phase2], CyclingBackstopSteps);
 }
 
 } // namespace
