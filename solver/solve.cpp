@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
 
 #include "solver/check/outcome_check.h"
 #include "solver/exchange/exact_policy.h"
@@ -337,7 +338,10 @@ constexpr Step Steps[] = {
 
 void Begin(Outcome& outcome, Trace& trace)
 {
-    trace = Trace{};
+    // A fresh record made in place: the steps beyond those it keeps are never
+    // read, and assigning a fresh Trace would copy all 200 of them.
+    trace.~Trace();
+    ::new (&trace) Trace{};
     outcome.NSol = 0;
     outcome.columns = 0;
     outcome.stopped = false;
