@@ -341,7 +341,7 @@ void Begin(Outcome& outcome, Trace& trace)
     // A fresh record made in place: the steps beyond those it keeps are never
     // read, and assigning a fresh Trace would copy all 200 of them.
     trace.~Trace();
-    ::new (&trace) Trace{};
+    ::new (&trace) Trace;
     outcome.NSol = 0;
     outcome.columns = 0;
     outcome.stopped = false;

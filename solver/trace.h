@@ -26,12 +26,13 @@ struct ExchangeStep {
 struct ExchangeRecord {
     static constexpr int StepsKept = 200;
 
-    // Only the steps kept are ever read: the rest of `first` is left as it is.
+    // Only the steps kept are ever read: the rest of `first` is left as it is
+    // (and comes last, so that clearing the counts does not sweep over it).
     ExchangeRecord() {}
 
     int steps[RunPhaseCount] = {};
-    ExchangeStep first[StepsKept];
     int kept = 0;
+    ExchangeStep first[StepsKept];
 
     void Record(const ExchangeStep& step)
     {
@@ -62,10 +63,9 @@ enum class EndingStep {
 };
 
 struct Trace {
-    // The largest-coefficient rule's exchange steps. Where the last resort
-    // ends with an optimum on proven values, the steps of its walk over
-    // alternative optima are counted here too, under Walk.
-    ExchangeRecord rule;
+    // Made fresh for every Solve: only the fields are set, not the 200 steps.
+    Trace() {}
+
     // Only phases 1 and 2 are guarded: the equality phase takes at most m
     // steps and the walk at most 49.
     bool guardFired[RunPhaseCount] = {};
@@ -89,6 +89,11 @@ struct Trace {
     int repairRounds = 0;
     // Exchange steps of the last resort, walk included.
     int lastResortExchangeSteps = 0;
+    // The largest-coefficient rule's exchange steps (last: see
+    // ExchangeRecord). Where the last resort ends with an optimum on proven
+    // values, the steps of its walk over alternative optima are counted here
+    // too, under Walk.
+    ExchangeRecord rule;
 };
 
 } // namespace pivora
