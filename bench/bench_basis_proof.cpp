@@ -7,8 +7,8 @@
 #include <ctime>
 #include <memory>
 
-#include "solver/basis_proof.h"
-#include "tests/solver/random_basis.h"
+#include "solver/proof/basis_proof.h"
+#include "tests/solver/proof/random_basis.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void Measure(const BasisCase& c, Figures& figures)
 {
     BasisProof proof;
     const double start = ThreadMilliseconds();
-    const bool proved = proof.Prove(c.P, c.m, c.n, c.basis, c.equalityOfColumn);
+    const bool proved = proof.Prove(Problem(c.P, c.m, c.n), c.basis, c.equalityOfColumn);
     const double elapsed = ThreadMilliseconds() - start;
     figures.milliseconds += elapsed;
     figures.slowest = elapsed > figures.slowest ? elapsed : figures.slowest;

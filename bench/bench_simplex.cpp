@@ -3,8 +3,8 @@
 // per entry update follows. Each set is timed with the check of the outcome
 // and with the rules alone; the second set, whose coefficients spread from
 // 2^-20 to 2^20, is where the check fires and the run is solved again; on
-// the third, half dense with the same spread, most runs go on to the exact
-// re-solve.
+// the third, half dense with the same spread, most runs go on to the last
+// resort.
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -14,7 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "solver/run_statistics.h"
+#include "solver/solve.h"
 
 namespace {
 
@@ -156,28 +156,29 @@ void BM_RunSimplex(benchmark::State& state)
 {
     const int size = static_cast<int>(state.range(0));
     const auto problems = ProblemSet(size, static_cast<int>(state.range(1)));
-    const CheckMode mode = state.range(2) == 1 ? CheckMode::Checked : CheckMode::RulesOnly;
-    auto S = std::make_unique<TSolutions>();
+    const auto solve = state.range(2) == 1 ? pivora::Solve : SolveByTheRuleAlone;
+    auto outcome = std::make_unique<Outcome>();
     const double updatesPerStep = (size + 1.0) * (size + 1.0);
     std::int64_t steps = 0;
-    std::int64_t resolves = 0;
-    std::int64_t exactResolves = 0;
+    std::int64_t lastResorts = 0;
+    std::int64_t exactEndings = 0;
     size_t next = 0;
     for (auto _ : state) {
         const Problem& problem = *problems[next];
         next = (next + 1) % problems.size();
-        int NSol = 0;
-        RunStatistics statistics;
-        RunSimplexWithStatistics(problem.P, problem.m, problem.n, *S, NSol, statistics, CyclingBackstopSteps, mode);
-        benchmark::DoNotOptimize(NSol);
-        steps += statistics.TotalExchangeSteps();
-        resolves += statistics.checkFired;
-        exactResolves += statistics.resolveProof == ResolveProof::Exact;
+        Trace trace;
+        solve(pivora::Problem(problem.P, problem.m, problem.n), *outcome, trace, {});
+        benchmark::DoNotOptimize(outcome->NSol);
+        steps += trace.rule.Total();
+        lastResorts += trace.checkFired && !trace.keptByBases;
+        exactEndings += trace.endedBy == EndingStep::ExactWithinBudget;
     }
-    state.counters["resolved/solve"] =
-        benchmark::Counter(static_cast<double>(resolves), benchmark::Counter::kAvgIterations);
+    // How often the last resort solved the problem again, and how often the
+    // exact method within its budget ended it.
+    state.counters["lastResort/solve"] =
+        benchmark::Counter(static_cast<double>(lastResorts), benchmark::Counter::kAvgIterations);
     state.counters["exact/solve"] =
-        benchmark::Counter(static_cast<double>(exactResolves), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(exactEndings), benchmark::Counter::kAvgIterations);
     state.counters["steps/solve"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
     state.counters["updates/solve"] =
         benchmark::Counter(static_cast<double>(steps) * updatesPerStep, benchmark::Counter::kAvgIterations);

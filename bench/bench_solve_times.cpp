@@ -18,7 +18,7 @@
 #include <random>
 #include <vector>
 
-#include "solver/run_statistics.h"
+#include "solver/solve.h"
 
 namespace {
 
@@ -114,27 +114,29 @@ struct Paths {
     int kept = 0, guarded = 0, keptByBases = 0, floatingPoint = 0, repaired = 0, exact = 0, provenSteps = 0,
         beyondBudget = 0, faults = 0;
 
-    void Count(const RunStatistics& s)
+    void Count(const Trace& s)
     {
         kept += !s.checkFired;
         guarded += s.guardFired[Phase1] || s.guardFired[Phase2];
         keptByBases += s.keptByBases;
-        floatingPoint += s.resolveProof == ResolveProof::FloatingPoint;
-        repaired += s.resolveProof == ResolveProof::AfterRepair;
-        exact += s.resolveProof == ResolveProof::Exact;
-        provenSteps += s.resolveProof == ResolveProof::ProvenSteps;
-        beyondBudget += s.resolveProof == ResolveProof::ExactBeyondBudget;
+        floatingPoint += s.endedBy == EndingStep::Proposal;
+        repaired += s.endedBy == EndingStep::Repair;
+        exact += s.endedBy == EndingStep::ExactWithinBudget;
+        provenSteps += s.endedBy == EndingStep::ProvenSteps;
+        beyondBudget += s.endedBy == EndingStep::ExactPastBudget;
     }
 };
 
-// CPU seconds of one run in `mode`; an arithmetic fault counts as an end.
-double Run(const Problem& problem, TSolutions& S, RunStatistics& statistics, CheckMode mode, bool& fault)
+// The whole Solve, or the rule alone.
+using SolveFunction = void (*)(const pivora::Problem&, Outcome&, Trace&, const Settings&);
+
+// CPU seconds of one run; an arithmetic fault counts as an end.
+double Run(const Problem& problem, SolveFunction solve, Outcome& outcome, Trace& trace, bool& fault)
 {
-    int NSol = 0;
     const double start = CpuSeconds();
     fault = false;
     try {
-        RunSimplexWithStatistics(problem.P, problem.m, problem.n, S, NSol, statistics, CyclingBackstopSteps, mode);
+        solve(pivora::Problem(problem.P, problem.m, problem.n), outcome, trace, {});
     } catch (const std::exception&) {
         fault = true;
     }
@@ -146,16 +148,16 @@ struct Times {
     std::vector<double> beyondRule;
 };
 
-void Solve(const Problem& problem, TSolutions& S, Paths& paths, Times& times)
+void Time(const Problem& problem, Outcome& outcome, Paths& paths, Times& times)
 {
-    RunStatistics statistics;
-    RunStatistics ruleOnly;
+    Trace trace;
+    Trace ruleAlone;
     bool fault = false;
-    const double seconds = Run(problem, S, statistics, CheckMode::Checked, fault);
+    const double seconds = Run(problem, pivora::Solve, outcome, trace, fault);
     paths.faults += fault;
-    paths.Count(statistics);
+    paths.Count(trace);
     times.solve.push_back(seconds);
-    times.beyondRule.push_back(std::max(0.0, seconds - Run(problem, S, ruleOnly, CheckMode::RulesOnly, fault)));
+    times.beyondRule.push_back(std::max(0.0, seconds - Run(problem, SolveByTheRuleAlone, outcome, ruleAlone, fault)));
 }
 
 double Median(std::vector<double>& v)
@@ -195,7 +197,7 @@ int ProblemCount(Class kind, int size, int count)
 int main(int argc, char** argv)
 {
     const int count = argc > 1 ? std::atoi(argv[1]) : 100;
-    auto S = std::make_unique<TSolutions>();
+    auto outcome = std::make_unique<Outcome>();
     for (int kind = 0; kind < ClassCount; ++kind) {
         for (const int size : {10, 20, 25, 50}) {
             Draws draws(1000 * kind + size);
@@ -203,13 +205,13 @@ int main(int argc, char** argv)
             Paths paths;
             for (int k = 0; k < ProblemCount(static_cast<Class>(kind), size, count); ++k) {
                 const auto problem = Draw(draws, static_cast<Class>(kind), size);
-                Solve(*problem, *S, paths, times);
+                Time(*problem, *outcome, paths, times);
             }
             Report(ClassNames[kind], size, times, paths);
         }
     }
     Times times;
     Paths paths;
-    Solve(*KleeMinty(50), *S, paths, times);
+    Time(*KleeMinty(50), *outcome, paths, times);
     Report("Klee-Minty", 50, times, paths);
 }

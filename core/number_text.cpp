@@ -1,8 +1,8 @@
 #include "core/number_text.h"
 
 #include "core/decimal_form.h"
-#include "core/fp_environment.h"
 #include "core/powers_of_ten.h"
+#include "solver/floating_point.h"
 
 #include <algorithm>
 #include <cstdint>

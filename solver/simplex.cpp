@@ -1,158 +1,40 @@
 #include "solver/simplex.h"
 
-#include "solver/alternative_optima.h"
-#include "solver/fp_faults.h"
-#include "solver/largest_coefficient_policy.h"
-#include "solver/outcome_check.h"
-#include "solver/phases.h"
-#include "solver/proven_basis.h"
-#include "solver/proven_resolve.h"
 #include "solver/run_certificate.h"
-#include "solver/run_statistics.h"
-#include "solver/set_up.h"
-#include "solver/tableau.h"
-
-#include <cmath>
+#include "solver/solve.h"
 
 namespace pivora {
 namespace {
 
-// The values of a run after the guard count as exact when they meet P within
-// this fraction of the terms that make each constraint, the accuracy the
-// rewrite from the bases would give them.
-constexpr Extended GuardedTolerance = 1e-15L;
-
-// The largest-coefficient rule on tableau t; the certificate records how it
-// ended. Returns the number of columns of S written, a dropped repeat
-// included.
-int RunLargestCoefficientRule(const TProblem& P, int m, int n, TSolutions& S, int& NSol, RunStatistics& statistics,
-                              int backstopSteps, Tableau& t, RunCertificate& certificate)
+// A Solve into the caller's records. Whatever ends the run, the records get
+// what it had recorded by then: after a fault, as a trapping processor would
+// have left them.
+void SolveInto(const Problem& problem, TSolutions& S, int& NSol, Outcome& outcome)
 {
-    const int sigma = SetUp(t, P, m, n);
-    ClearEqualityColumns(certificate, n);
-    certificate.solvedAgain = false;
-    LargestCoefficientPolicy policy(t, statistics, backstopSteps);
-    ExtendedWalk walk(t);
-    return RunPhasesAndRecord(policy, walk, sigma, S, NSol, statistics, certificate);
-}
-
-// A re-solve reaches values the largest-coefficient rule never computed.
-// Where the true solution lies beyond the Extended range (the rule had lost
-// it to an underflow), its values come out infinite: that is an overflow,
-// not a result.
-void ThrowIfBeyondRange(const TSolutions& S, int quantities, int columns)
-{
-    for (int q = 0; q < quantities; ++q) {
-        for (int k = 0; k < columns; ++k) {
-            if (!std::isfinite(S[q][k])) {
-                throw ArithmeticFault("Floating point overflow");
-            }
-        }
-    }
-}
-
-void CopyColumns(const TSolutions& from, TSolutions& to, int quantities, int columns)
-{
-    for (int q = 0; q < quantities; ++q) {
-        for (int k = 0; k < columns; ++k) {
-            to[q][k] = from[q][k];
-        }
-    }
-}
-
-// The outcome of the largest-coefficient rule failed its check and its bases
-// proved nothing. Solves P again by the proven last resort and hands on the
-// re-solve's certificate. Recorded optima are replaced. A verdict of no
-// solution or unbounded that the re-solve confirms stands, and S stays
-// untouched: the check could not confirm it from the rule's tableau, whose
-// rounding had blurred the proof but not changed the verdict.
-void ResolveAndReplace(const TProblem& P, int m, int n, TSolutions& S, int& NSol, RunStatistics& statistics, Tableau& t,
-                       RunCertificate& certificate)
-{
-    TSolutions fresh;
-    int freshNSol = 0;
-    RunCertificate freshCertificate;
-    freshCertificate.solvedAgain = true;
-    const int columns = SolveProvenly(P, m, n, fresh, freshNSol, t, freshCertificate, statistics);
-    CopyBasis(t, freshCertificate.finalBasis);
-    certificate = freshCertificate;
-    if (NSol < 1 && NSol == freshNSol) {
-        return;
-    }
-    ThrowIfBeyondRange(fresh, n + m + 1, columns);
-    statistics.outcomeReplaced = true;
-    CopyColumns(fresh, S, n + m + 1, columns);
-    NSol = freshNSol;
-}
-
-// The largest-coefficient rule, then its outcome checked against P.
-void SolveAndCheck(const TProblem& P, int m, int n, TSolutions& S, int& NSol, RunStatistics& statistics,
-                   int backstopSteps, RunCertificate& certificate, CheckMode mode)
-{
-    RunFlagsScope flags;
-    Tableau t;
-    statistics = RunStatistics{};
-    // The rule records into a table of its own, handed to S only once its
-    // outcome holds: an optimum that the re-solve turns into "no solution" or
-    // "unbounded" must leave S as the caller gave it.
-    TSolutions recorded;
-    int columns = 0;
+    Trace trace;
     try {
-        columns = RunLargestCoefficientRule(P, m, n, recorded, NSol, statistics, backstopSteps, t, certificate);
-    } catch (const ArithmeticFault&) {
-        // What the run had recorded when the fault struck stays, as it would
-        // have with the fault trapped where it happened.
-        CopyColumns(recorded, S, n + m + 1, NSol > 0 ? NSol : 0);
+        Solve(problem, outcome, trace);
+    } catch (...) {
+        WriteRecords(outcome, problem, S, NSol);
         throw;
     }
-    CopyBasis(t, certificate.finalBasis);
-    statistics.rulesNSol = NSol;
-    statistics.rulesOptimum = NSol > 0 ? recorded[0][0] : 0;
-    if (mode == CheckMode::RulesOnly) {
-        CopyColumns(recorded, S, n + m + 1, columns);
-        return;
-    }
-    bool holds = OutcomeHolds(P, recorded, NSol, t, certificate);
-    if (!holds) {
-        statistics.checkFired = true;
-        holds = statistics.keptByBases = BasesProveOutcome(P, m, n, recorded, NSol, certificate);
-    }
-    if (!holds) {
-        ResolveAndReplace(P, m, n, S, NSol, statistics, t, certificate);
-        return;
-    }
-    // Once the guard has fired, the rule's steps are no longer the ones the
-    // method prescribes, and the run owes the user values as exact as its
-    // bases give them: unless they meet P to the last few bits already,
-    // they are written afresh from the proofs of their bases.
-    const bool guarded = statistics.guardFired[Phase1] || statistics.guardFired[Phase2];
-    if (guarded && !SolutionsMeetProblem(P, recorded, NSol, t, certificate, GuardedTolerance)) {
-        statistics.rewrittenFromBases = true;
-        RewriteFromBases(P, m, n, certificate, recorded, NSol);
-    }
-    CopyColumns(recorded, S, n + m + 1, columns);
+    WriteRecords(outcome, problem, S, NSol);
 }
 
 } // namespace
 
-void RunSimplexWithStatistics(const TProblem& P, const int& m, const int& n, TSolutions& S, int& NSol,
-                              RunStatistics& statistics, int backstopSteps, CheckMode mode)
+void RunSimplex(const TProblem& P, const int& m, const int& n, TSolutions& S, int& NSol)
 {
-    RunCertificate certificate;
-    SolveAndCheck(P, m, n, S, NSol, statistics, backstopSteps, certificate, mode);
+    Outcome outcome;
+    SolveInto(Problem(P, m, n), S, NSol, outcome);
 }
 
 void RunSimplexWithCertificate(const TProblem& P, const int& m, const int& n, TSolutions& S, int& NSol,
                                RunCertificate& certificate)
 {
-    RunStatistics statistics;
-    SolveAndCheck(P, m, n, S, NSol, statistics, CyclingBackstopSteps, certificate, CheckMode::Checked);
-}
-
-void RunSimplex(const TProblem& P, const int& m, const int& n, TSolutions& S, int& NSol)
-{
-    RunStatistics statistics;
-    RunSimplexWithStatistics(P, m, n, S, NSol, statistics);
+    Outcome outcome;
+    SolveInto(Problem(P, m, n), S, NSol, outcome);
+    certificate = outcome.certificate;
 }
 
 } // namespace pivora

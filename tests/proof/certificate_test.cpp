@@ -18,9 +18,9 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
-#include "solver/run_certificate.h"
 #include "tests/proof/exact_basis.h"
 #include "tests/solver/exact_lp.h"
+#include "tests/solver/random_programs.h"
 #include "tests/solver/solver_fixtures.h"
 
 namespace pivora::testing {
@@ -83,7 +83,7 @@ double largestRelativeError = 0;
 
 // Solution k: its basis is feasible and optimal, and S[0][k-1] is the
 // basis's exact optimum within OptimumTolerance of its resolution.
-::testing::AssertionResult OptimumProved(const ExactSystem& s, const RunCertificate& certificate, const TSolutions& S,
+::testing::AssertionResult OptimumProved(const ExactSystem& s, const Certificate& certificate, const TSolutions& S,
                                          int k)
 {
     const ExactBasis basis = BasisOf(certificate.solutionBasis[k - 1], certificate, s.m, s.n);
@@ -121,7 +121,7 @@ double largestRelativeError = 0;
 // The proving row, recomputed: its basic variable equals the row's constant
 // plus entry * variable over the eligible columns, yet no x >= 0 brings a
 // slack >= 0 (or an equality slack = 0) there.
-::testing::AssertionResult InfeasibilityProved(const ExactSystem& s, const RunCertificate& certificate)
+::testing::AssertionResult InfeasibilityProved(const ExactSystem& s, const Certificate& certificate)
 {
     const int r = certificate.provingRow;
     if (r < 0 || r >= s.m) {
@@ -157,7 +157,7 @@ double largestRelativeError = 0;
 
 // The final basis is feasible and the proving column, recomputed, rises
 // with no constraint row falling and the objective rising.
-::testing::AssertionResult UnboundednessProved(const ExactSystem& s, const RunCertificate& certificate)
+::testing::AssertionResult UnboundednessProved(const ExactSystem& s, const Certificate& certificate)
 {
     const int q = certificate.provingColumn;
     if (q < 0 || q >= s.n) {
@@ -191,59 +191,6 @@ double largestRelativeError = 0;
     return ::testing::AssertionSuccess();
 }
 
-// Random problems. Small kinds take integers -9..9 (ties and degeneracy
-// abound); the badly scaled kind takes +-(1 + k/16) * 2^e, e in -20..20,
-// exact in binary so that only the solver rounds. Large random problems are
-// mostly infeasible: an origin-feasible shape ("<=" rows, b >= 0) keeps
-// optima and rays coming at every size. A flat objective (all 0) makes every
-// feasible basis optimal, so the walk over alternative optima runs long.
-enum class Kind { SmallIntegers, BadlyScaled };
-
-struct Shape {
-    int maxSize;
-    double density;
-    Kind kind;
-    int problems;
-    bool originFeasible = false;
-    bool flatObjective = false;
-};
-
-Extended Coefficient(std::mt19937_64& random, Kind kind)
-{
-    if (kind == Kind::SmallIntegers) {
-        return static_cast<Extended>(static_cast<int>(random() % 19) - 9);
-    }
-    const int k = static_cast<int>(random() % 16);
-    const int e = static_cast<int>(random() % 41) - 20;
-    const Extended sign = random() % 2 ? 1 : -1;
-    return sign * std::ldexp(1 + k / 16.0L, e);
-}
-
-LinearProgram RandomProblem(std::mt19937_64& random, const Shape& shape)
-{
-    LinearProgram lp;
-    const int m = 1 + static_cast<int>(random() % shape.maxSize);
-    const int n = 1 + static_cast<int>(random() % shape.maxSize);
-    std::uniform_real_distribution<double> chance(0, 1);
-    auto entry = [&] { return chance(random) < shape.density ? Coefficient(random, shape.kind) : 0; };
-    static const Extended codes[] = {Le, Le, Ge, Eq};
-    for (int i = 0; i < m; ++i) {
-        Constraint row;
-        for (int j = 0; j < n; ++j) {
-            row.a.push_back(entry());
-        }
-        row.code = shape.originFeasible ? Le : codes[random() % 4];
-        row.b = shape.originFeasible ? std::fabs(entry()) : entry();
-        lp.rows.push_back(row);
-    }
-    for (int j = 0; j < n; ++j) {
-        lp.c.push_back(shape.flatObjective ? 0 : entry());
-    }
-    lp.sense = random() % 2 ? Max : Min;
-    lp.constant = entry();
-    return lp;
-}
-
 int Scale()
 {
     const char* text = std::getenv("PIVORA_CERTIFICATE_SCALE");
@@ -261,7 +208,7 @@ struct Tally {
     int verdictConfirmed = 0;
 };
 
-::testing::AssertionResult OutcomeProved(const ExactSystem& s, const RunCertificate& certificate, const TSolutions& S,
+::testing::AssertionResult OutcomeProved(const ExactSystem& s, const Certificate& certificate, const TSolutions& S,
                                          int NSol)
 {
     if (NSol == 0) {
@@ -290,7 +237,7 @@ struct Tally {
 // x >= 0 and every constraint within OptimumTolerance of its terms, and each
 // reported optimum lies within OptimumTolerance of |c0| + |z| + sum |c_j x_j|
 // of the true optimum z, which the independent exact solver gives.
-::testing::AssertionResult ReportedOptimumHolds(const LinearProgram& lp, const RunCertificate& certificate,
+::testing::AssertionResult ReportedOptimumHolds(const LinearProgram& lp, const Certificate& certificate,
                                                 const TSolutions& S, int NSol)
 {
     const ExactResult exact = SolveExactly(lp);
@@ -384,55 +331,51 @@ TEST(CertificateTest, OptimumOnANeighbourOfTheTrueBasisIsReplacedByTheTrueOne)
         Max,
         -0x9p-9L};
     const ExactSystem system = SystemOf(lp);
-    const TProblem P = lp.Matrix();
-    auto certificate = std::make_unique<RunCertificate>();
-    auto S = std::make_unique<TSolutions>();
-    int NSol = 0;
-    RunSimplexWithCertificate(P, lp.m(), lp.n(), *S, NSol, *certificate);
-    ASSERT_EQ(NSol, 1);
-    EXPECT_TRUE(certificate->solvedAgain);
-    EXPECT_TRUE(OutcomeProved(system, *certificate, *S, NSol));
-    EXPECT_TRUE(ReportedOptimumHolds(lp, *certificate, *S, NSol));
-    (*S)[0][0] *= 1 + 1e-5L;
-    EXPECT_FALSE(ReportedOptimumHolds(lp, *certificate, *S, NSol)) << "an optimum 1e-5 off is not confirmed";
+    const auto run = Solve(lp);
+    ASSERT_EQ(run->NSol, 1);
+    EXPECT_TRUE(run->certificate.solvedAgain);
+    EXPECT_TRUE(OutcomeProved(system, run->certificate, run->S, run->NSol));
+    EXPECT_TRUE(ReportedOptimumHolds(lp, run->certificate, run->S, run->NSol));
+    run->S[0][0] *= 1 + 1e-5L;
+    EXPECT_FALSE(ReportedOptimumHolds(lp, run->certificate, run->S, run->NSol))
+        << "an optimum 1e-5 off is not confirmed";
 }
 
 TEST(CertificateTest, EveryOutcomeOfRandomProblemsIsProved)
 {
     const Shape shapes[] = {
-        {5, 1.0, Kind::SmallIntegers, 1200},
-        {5, 0.4, Kind::SmallIntegers, 800},
-        {15, 1.0, Kind::SmallIntegers, 320},
-        {15, 0.3, Kind::SmallIntegers, 320},
-        {50, 1.0, Kind::SmallIntegers, 32},
-        {50, 0.15, Kind::SmallIntegers, 60},
-        {8, 1.0, Kind::BadlyScaled, 600},
-        {25, 0.3, Kind::BadlyScaled, 120},
-        {50, 1.0, Kind::SmallIntegers, 40, true},
-        {50, 0.2, Kind::SmallIntegers, 80, true},
-        {30, 0.5, Kind::BadlyScaled, 120, true},
-        {10, 0.6, Kind::SmallIntegers, 200, true, true},
-        {12, 0.5, Kind::BadlyScaled, 200, true, true},
+        {5, 1.0, ShapeNumbers::SmallIntegers, 1200},
+        {5, 0.4, ShapeNumbers::SmallIntegers, 800},
+        {15, 1.0, ShapeNumbers::SmallIntegers, 320},
+        {15, 0.3, ShapeNumbers::SmallIntegers, 320},
+        {50, 1.0, ShapeNumbers::SmallIntegers, 32},
+        {50, 0.15, ShapeNumbers::SmallIntegers, 60},
+        {8, 1.0, ShapeNumbers::BadlyScaled, 600},
+        {25, 0.3, ShapeNumbers::BadlyScaled, 120},
+        {50, 1.0, ShapeNumbers::SmallIntegers, 40, true},
+        {50, 0.2, ShapeNumbers::SmallIntegers, 80, true},
+        {30, 0.5, ShapeNumbers::BadlyScaled, 120, true},
+        {10, 0.6, ShapeNumbers::SmallIntegers, 200, true, true},
+        {12, 0.5, ShapeNumbers::BadlyScaled, 200, true, true},
     };
     std::mt19937_64 random(20261216);
     Tally tally;
-    auto certificate = std::make_unique<RunCertificate>();
-    auto S = std::make_unique<TSolutions>();
     for (const Shape& shape : shapes) {
-        const std::string kind = shape.kind == Kind::BadlyScaled ? "badly scaled" : "small integers";
+        const std::string kind = shape.kind == ShapeNumbers::BadlyScaled ? "badly scaled" : "small integers";
         for (int p = 0; p < shape.problems * Scale(); ++p) {
             const LinearProgram lp = RandomProblem(random, shape);
             const ExactSystem system = SystemOf(lp);
-            const TProblem P = lp.Matrix();
             const int m = lp.m();
             const int n = lp.n();
-            int NSol = 99;
-            RunSimplexWithCertificate(P, m, n, *S, NSol, *certificate);
+            const auto run = Solve(lp);
+            const int NSol = run->NSol;
+            const Certificate& certificate = run->certificate;
+            const TSolutions& S = run->S;
             SCOPED_TRACE("problem " + std::to_string(tally.problems) + " (" + kind + ", " + std::to_string(m) + "x" +
                          std::to_string(n) + "), NSol " + std::to_string(NSol) +
-                         (certificate->solvedAgain ? ", solved again" : ""));
+                         (certificate.solvedAgain ? ", solved again" : ""));
             ++tally.problems;
-            tally.solvedAgain += certificate->solvedAgain;
+            tally.solvedAgain += certificate.solvedAgain;
             if (NSol > 0) {
                 ++tally.optimal;
             } else if (NSol == 0) {
@@ -440,19 +383,19 @@ TEST(CertificateTest, EveryOutcomeOfRandomProblemsIsProved)
             } else {
                 ++tally.unbounded;
             }
-            const auto proof = OutcomeProved(system, *certificate, *S, NSol);
+            const auto proof = OutcomeProved(system, certificate, S, NSol);
             if (proof) {
                 ++tally.provedExactly;
                 continue;
             }
             // Small integers leave the flush no genuine small value to clear:
             // their proofs must hold exactly.
-            if (shape.kind == Kind::SmallIntegers) {
+            if (shape.kind == ShapeNumbers::SmallIntegers) {
                 ADD_FAILURE() << proof.message();
                 continue;
             }
             if (NSol > 0) {
-                const auto holds = ReportedOptimumHolds(lp, *certificate, *S, NSol);
+                const auto holds = ReportedOptimumHolds(lp, certificate, S, NSol);
                 tally.optimumConfirmed += holds;
                 EXPECT_TRUE(holds) << "no exact certificate: " << proof.message();
                 continue;

@@ -112,7 +112,7 @@ ExactSystem SystemOf(const LinearProgram& lp)
 
 // A row labelled 0 holds its own equality's slack, since a slack that left
 // never returns.
-ExactBasis BasisOf(const BasisLabels& labels, const RunCertificate& certificate, int m, int n)
+ExactBasis BasisOf(const BasisLabels& labels, const Certificate& certificate, int m, int n)
 {
     ExactBasis basis;
     for (int i = 0; i < m; ++i) {

@@ -6,7 +6,7 @@
 
 #include <gmpxx.h>
 
-#include "solver/run_certificate.h"
+#include "solver/outcome.h"
 #include "tests/solver/solver_fixtures.h"
 
 namespace pivora::testing {
@@ -42,7 +42,7 @@ struct ExactBasis {
     std::vector<int> nonbasic;
 };
 
-ExactBasis BasisOf(const BasisLabels& labels, const RunCertificate& certificate, int m, int n);
+ExactBasis BasisOf(const BasisLabels& labels, const Certificate& certificate, int m, int n);
 
 mpq_class Dot(const Vector& u, const Vector& v);
 

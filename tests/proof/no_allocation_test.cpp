@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "solver/run_statistics.h"
 #include "solver/simplex.h"
+#include "solver/solve.h"
 #include "tests/proof/allocation_counter.h"
 
 namespace pivora::testing {
@@ -23,7 +23,7 @@ constexpr Extended Eq = 0;
 constexpr Extended Max = 1;
 constexpr Extended Min = -1;
 
-struct Problem {
+struct Records {
     TProblem P{};
     int m = 0;
     int n = 0;
@@ -35,9 +35,9 @@ struct Row {
     Extended b;
 };
 
-std::unique_ptr<Problem> Build(const std::vector<Row>& rows, const std::vector<Extended>& c, Extended sense)
+std::unique_ptr<Records> Build(const std::vector<Row>& rows, const std::vector<Extended>& c, Extended sense)
 {
-    auto problem = std::make_unique<Problem>();
+    auto problem = std::make_unique<Records>();
     problem->m = static_cast<int>(rows.size());
     problem->n = static_cast<int>(c.size());
     const int n = problem->n;
@@ -58,7 +58,7 @@ std::unique_ptr<Problem> Build(const std::vector<Row>& rows, const std::vector<E
 // 50 x 50, coefficients -9..9, a fifth of the rows "=", a third ">=", built
 // around a point x* >= 0 that satisfies every row: the run takes the
 // equality phase, phase 1 and phase 2.
-std::unique_ptr<Problem> Random50x50()
+std::unique_ptr<Records> Random50x50()
 {
     std::mt19937_64 rng(20261216);
     auto uniform = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
@@ -86,7 +86,7 @@ std::unique_ptr<Problem> Random50x50()
 }
 
 // No solution with x >= 0, and phase 1 cycles until the guard takes over.
-std::unique_ptr<Problem> InfeasibleCycle()
+std::unique_ptr<Records> InfeasibleCycle()
 {
     return Build({{{5, 1, 3, 5}, Le, 8}, {{1, 2, 1, 4}, Ge, 16}, {{5, 4, 2, 4}, Ge, 2}, {{5, 5, 2, 4}, Eq, 15}},
                  {1, 1, -1, 0}, Max);
@@ -94,7 +94,7 @@ std::unique_ptr<Problem> InfeasibleCycle()
 
 // Zero objective over the polygon 2t x1 + x2 <= 2600 + t^2, t = 1..50: the
 // walk records 50 optimal vertices.
-std::unique_ptr<Problem> FiftySolutionWalk()
+std::unique_ptr<Records> FiftySolutionWalk()
 {
     std::vector<Row> rows;
     for (int t = 1; t <= 50; ++t) {
@@ -103,28 +103,26 @@ std::unique_ptr<Problem> FiftySolutionWalk()
     return Build(rows, {0, 0}, Max);
 }
 
-std::unique_ptr<Problem> Unbounded()
+std::unique_ptr<Records> Unbounded()
 {
     return Build({{{1, -1}, Le, 1}}, {1, 0}, Max);
 }
 
 struct Case {
     const char* name;
-    std::function<std::unique_ptr<Problem>()> build;
+    std::function<std::unique_ptr<Records>()> build;
     int expectedNSol; // 1 stands for "an optimum"
-    std::function<bool(const RunStatistics&)> takesItsPath;
+    std::function<bool(const Trace&)> takesItsPath;
 };
 
 const Case Cases[] = {
     {"random 50 x 50 through every phase", Random50x50, 1,
-     [](const RunStatistics& s) {
-         return s.exchangeSteps[EqualityPhase] > 0 && s.exchangeSteps[Phase1] > 0 && s.exchangeSteps[Phase2] > 0;
+     [](const Trace& s) {
+         return s.rule.steps[EqualityPhase] > 0 && s.rule.steps[Phase1] > 0 && s.rule.steps[Phase2] > 0;
      }},
-    {"infeasible cycle, phase 1 guard", InfeasibleCycle, 0,
-     [](const RunStatistics& s) { return s.guardFired[Phase1]; }},
-    {"walk over 50 optimal vertices", FiftySolutionWalk, 50,
-     [](const RunStatistics& s) { return s.exchangeSteps[Walk] == 49; }},
-    {"unbounded", Unbounded, -1, [](const RunStatistics& s) { return s.exchangeSteps[Phase2] > 0; }},
+    {"infeasible cycle, phase 1 guard", InfeasibleCycle, 0, [](const Trace& s) { return s.guardFired[Phase1]; }},
+    {"walk over 50 optimal vertices", FiftySolutionWalk, 50, [](const Trace& s) { return s.rule.steps[Walk] == 49; }},
+    {"unbounded", Unbounded, -1, [](const Trace& s) { return s.rule.steps[Phase2] > 0; }},
 };
 
 // An optimum reached after the guard fired is written afresh from the proofs
@@ -137,10 +135,11 @@ TEST(RunSimplex, AllocatesNothingOnAnyEverydayPath)
         SCOPED_TRACE(c.name);
         const auto problem = c.build();
 
-        int NSol = 99;
-        RunStatistics statistics;
-        RunSimplexWithStatistics(problem->P, problem->m, problem->n, *S, NSol, statistics);
-        EXPECT_TRUE(c.takesItsPath(statistics));
+        auto outcome = std::make_unique<Outcome>();
+        Trace trace;
+        Solve(Problem(problem->P, problem->m, problem->n), *outcome, trace);
+        EXPECT_TRUE(c.takesItsPath(trace));
+        int NSol = outcome->NSol;
         EXPECT_EQ(c.expectedNSol == 1 ? NSol >= 1 : NSol == c.expectedNSol, true) << "NSol " << NSol;
 
         long newCalls = 0;

@@ -9,49 +9,10 @@
 #include <random>
 
 #include "tests/solver/exact_lp.h"
+#include "tests/solver/random_programs.h"
 
 namespace pivora::testing {
 namespace {
-
-struct Spread {
-    const char* name;
-    Extended (*draw)(std::mt19937_64&);
-};
-
-Extended Binary(std::mt19937_64& rng)
-{
-    const Extended sign = rng() % 2 ? 1 : -1;
-    return sign * std::ldexp(1 + static_cast<Extended>(rng() % 16) / 16, static_cast<int>(rng() % 41) - 20);
-}
-
-Extended Decimal(std::mt19937_64& rng)
-{
-    const Extended sign = rng() % 2 ? 1 : -1;
-    return sign * std::pow(10.0L, static_cast<Extended>(rng() % 320001) / 1000 - 160);
-}
-
-const Spread Spreads[] = {{"binary orders", Binary}, {"decimal orders 1e-160..1e160", Decimal}};
-
-// size x size, half the entries 0, relations "<=", ">=", "=" in 5:3:2, Max.
-LinearProgram Draw(std::mt19937_64& rng, const Spread& spread, int size)
-{
-    auto entry = [&]() -> Extended { return rng() % 2 ? spread.draw(rng) : 0; };
-    LinearProgram lp;
-    for (int i = 0; i < size; ++i) {
-        Constraint row{{}, 0, 0};
-        for (int j = 0; j < size; ++j) {
-            row.a.push_back(entry());
-        }
-        const int r = static_cast<int>(rng() % 10);
-        row.code = r < 5 ? Le : r < 8 ? Ge : Eq;
-        row.b = entry();
-        lp.rows.push_back(row);
-    }
-    for (int j = 0; j < size; ++j) {
-        lp.c.push_back(entry());
-    }
-    return lp;
-}
 
 int OutcomeOf(const ExactResult& exact)
 {
@@ -60,16 +21,16 @@ int OutcomeOf(const ExactResult& exact)
 
 TEST(LastResort, GivesTheTrueOutcomeOfBadlyScaledProblems)
 {
-    for (const Spread& spread : Spreads) {
+    for (const OrderSpread& spread : OrderSpreads) {
         std::mt19937_64 rng(20261216);
         int lastResorts = 0;
         for (int trial = 0; trial < 60; ++trial) {
-            const LinearProgram lp = Draw(rng, spread, 3 + trial % 6);
+            const LinearProgram lp = DrawOverOrders(rng, spread, 3 + trial % 6);
             SCOPED_TRACE(::testing::Message() << spread.name << ", trial " << trial);
             const auto run = Solve(lp);
             const ExactResult exact = SolveExactly(lp);
             EXPECT_EQ(std::min(run->NSol, 1), OutcomeOf(exact));
-            if (!run->statistics.outcomeReplaced || run->NSol < 1 || exact.outcome != ExactOutcome::Optimal) {
+            if (!run->trace.outcomeReplaced || run->NSol < 1 || exact.outcome != ExactOutcome::Optimal) {
                 continue;
             }
             ++lastResorts;
@@ -93,12 +54,12 @@ TEST(LastResort, ProvenStepsGiveTheTrueOutcomeBeyondTheExactBudget)
     std::mt19937_64 rng(20261216);
     int provenSteps = 0;
     for (int trial = 0; trial < 20; ++trial) {
-        const LinearProgram lp = Draw(rng, Spreads[1], 14);
+        const LinearProgram lp = DrawOverOrders(rng, OrderSpreads[1], 14);
         SCOPED_TRACE(::testing::Message() << "trial " << trial);
         const auto run = Solve(lp);
         const ExactResult exact = SolveExactly(lp);
         EXPECT_EQ(std::min(run->NSol, 1), OutcomeOf(exact));
-        if (run->statistics.resolveProof != ResolveProof::ProvenSteps) {
+        if (run->trace.endedBy != EndingStep::ProvenSteps) {
             continue;
         }
         ++provenSteps;

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "tests/solver/exact_lp.h"
+#include "tests/solver/random_programs.h"
 
 namespace pivora::testing {
 namespace {
@@ -23,69 +24,6 @@ namespace {
 // a wrong basis or a wrong value is off by order 1. 1e-6 leaves room for a
 // thousand such flushes and still tells the two apart.
 constexpr Extended Tolerance = 1e-6L;
-
-struct Kind {
-    const char* name;
-    int magnitude;   // coefficients in -magnitude..magnitude
-    int zeroPercent; // share of coefficients forced to 0
-};
-
-const Kind Kinds[] = {{"integers -9..9", 9, 30}, {"sparse integers -3..3", 3, 50}};
-
-class RandomPrograms {
-public:
-    explicit RandomPrograms(std::uint64_t seed) : rng_(seed) {}
-
-    int Uniform(int lo, int hi) { return lo + static_cast<int>(rng_() % static_cast<std::uint64_t>(hi - lo + 1)); }
-
-    // Half of the problems are built around a point x* >= 0 that satisfies
-    // every constraint, so that optima are common; the others take their
-    // right-hand sides at random and are mostly infeasible or unbounded.
-    LinearProgram Next(int m, int n, const Kind& kind)
-    {
-        const bool planted = Uniform(0, 1) == 1;
-        std::vector<int> x(n);
-        for (int& v : x) {
-            v = Uniform(0, 2) == 0 ? 0 : Uniform(1, 4);
-        }
-        LinearProgram lp;
-        for (int i = 0; i < m; ++i) {
-            Constraint row{{}, Relation(), 0};
-            int lhs = 0;
-            for (int j = 0; j < n; ++j) {
-                const int a = Coefficient(kind);
-                row.a.push_back(a);
-                lhs += a * x[j];
-            }
-            const int slack = Uniform(0, 2) == 0 ? 0 : Uniform(1, 3);
-            row.b = !planted ? Uniform(-10, 10) : row.code > 0 ? lhs - slack : row.code < 0 ? lhs + slack : lhs;
-            lp.rows.push_back(row);
-        }
-        for (int j = 0; j < n; ++j) {
-            lp.c.push_back(Coefficient(kind));
-        }
-        lp.sense = Uniform(0, 1) == 1 ? Max : Min;
-        return lp;
-    }
-
-private:
-    int Coefficient(const Kind& kind)
-    {
-        return Uniform(1, 100) <= kind.zeroPercent ? 0 : Uniform(-kind.magnitude, kind.magnitude);
-    }
-
-    // Half "<=" (some of them with codes other than -1), 30% ">=", 20% "=".
-    Extended Relation()
-    {
-        const int r = Uniform(1, 10);
-        if (r <= 5) {
-            return r == 1 ? -3 : Le;
-        }
-        return r <= 8 ? Ge : Eq;
-    }
-
-    std::mt19937_64 rng_;
-};
 
 Extended Slack(const Constraint& row, const std::vector<Extended>& x, Extended& magnitude)
 {
@@ -179,13 +117,13 @@ struct Tally {
 void Count(Tally& tally, const RunRecord& run)
 {
     ++tally.outcomes[run.NSol > 0 ? 2 : run.NSol == 0 ? 0 : 1];
-    const RunStatistics& s = run.statistics;
+    const Trace& s = run.trace;
     tally.guardFired += s.guardFired[Phase1] || s.guardFired[Phase2];
     if (!s.guardFired[Phase1]) {
-        tally.longestPhase = std::max(tally.longestPhase, s.exchangeSteps[Phase1]);
+        tally.longestPhase = std::max(tally.longestPhase, s.rule.steps[Phase1]);
     }
     if (!s.guardFired[Phase2]) {
-        tally.longestPhase = std::max(tally.longestPhase, s.exchangeSteps[Phase2]);
+        tally.longestPhase = std::max(tally.longestPhase, s.rule.steps[Phase2]);
     }
 }
 
@@ -200,17 +138,20 @@ void Report(const char* what, const Tally& tally)
 // of the table and of the problem matrix.
 TEST(RandomPrograms, EveryRunEndsAndEveryRecordedOptimumHolds)
 {
-    RandomPrograms programs(20240611);
+    IntegerPrograms programs(20240611);
     Tally tally;
     for (int trial = 0; trial < 2000; ++trial) {
-        const Kind& kind = Kinds[trial % 2];
+        const IntegerKind& kind = IntegerKinds[trial % 2];
         const LinearProgram lp = programs.Next(programs.Uniform(1, 50), programs.Uniform(1, 50), kind);
         SCOPED_TRACE(::testing::Message()
                      << "trial " << trial << ", " << kind.name << ", m " << lp.m() << ", n " << lp.n());
         const TProblem P = lp.Matrix();
         const TProblem before = P;
         RunRecord run;
-        RunSimplexWithStatistics(P, lp.m(), lp.n(), run.S, run.NSol, run.statistics);
+        const Problem problem(P, lp.m(), lp.n());
+        auto outcome = std::make_unique<Outcome>();
+        pivora::Solve(problem, *outcome, run.trace);
+        WriteRecords(*outcome, problem, run.S, run.NSol);
         Count(tally, run);
 
         ASSERT_TRUE(SameBits(P, before));
@@ -235,10 +176,10 @@ TEST(RandomPrograms, EveryRunEndsAndEveryRecordedOptimumHolds)
 // rules alone (a backstop of 0 hands every phase to them at once).
 TEST(RandomPrograms, OutcomeAgreesWithExactArithmetic)
 {
-    RandomPrograms programs(77);
+    IntegerPrograms programs(77);
     Tally tally;
     for (int trial = 0; trial < 600; ++trial) {
-        const Kind& kind = Kinds[trial % 2];
+        const IntegerKind& kind = IntegerKinds[trial % 2];
         const LinearProgram lp = programs.Next(programs.Uniform(1, 12), programs.Uniform(1, 12), kind);
         SCOPED_TRACE(::testing::Message()
                      << "trial " << trial << ", " << kind.name << ", m " << lp.m() << ", n " << lp.n());

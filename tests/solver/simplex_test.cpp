@@ -11,7 +11,7 @@ struct WorkedExample {
     const char* name;
     LinearProgram lp;
     int NSol;
-    std::vector<Exchange> exchanges;
+    std::vector<StepAt> exchanges;
     Solutions solutions; // objective, x1..xn, y1..ym for each recorded solution
 };
 
@@ -136,13 +136,13 @@ TEST_P(WorkedExampleTest, GivesOutcomeExchangesAndSolutionsToTheLastBit)
     const int quantities = example.lp.n() + example.lp.m() + 1;
 
     EXPECT_EQ(run->NSol, example.NSol);
-    EXPECT_EQ(Trace(run->statistics), example.exchanges) << Text(Trace(run->statistics));
+    EXPECT_EQ(RuleSteps(run->trace), example.exchanges) << Text(RuleSteps(run->trace));
     for (int k = 1; k <= static_cast<int>(example.solutions.size()); ++k) {
         EXPECT_TRUE(SameValues(run->Column(k, quantities), example.solutions[k - 1])) << "solution " << k;
     }
     EXPECT_TRUE(run->OnlyRecordedCellsWritten(quantities));
-    EXPECT_FALSE(run->statistics.guardFired[Phase1] || run->statistics.guardFired[Phase2]);
-    EXPECT_FALSE(run->statistics.checkFired) << "the outcome of the rules holds";
+    EXPECT_FALSE(run->trace.guardFired[Phase1] || run->trace.guardFired[Phase2]);
+    EXPECT_FALSE(run->trace.checkFired) << "the outcome of the rules holds";
 }
 
 INSTANTIATE_TEST_SUITE_P(Solver, WorkedExampleTest, ::testing::ValuesIn(Examples),
@@ -242,7 +242,7 @@ TEST(Walk, EndsWithTheFiftiethSolution)
     }
     const auto run = Solve(lp);
     EXPECT_EQ(run->NSol, 50);
-    EXPECT_EQ(run->statistics.exchangeSteps[Walk], 49);
+    EXPECT_EQ(run->trace.rule.steps[Walk], 49);
     EXPECT_NEAR(run->S[1][49], 2.5, 1e-12);
     EXPECT_NEAR(run->S[2][49], 2594, 1e-9);
 }

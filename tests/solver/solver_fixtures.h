@@ -12,60 +12,22 @@
 
 #include <gtest/gtest.h>
 
-#include "solver/run_statistics.h"
 #include "solver/simplex.h"
+#include "solver/solve.h"
+#include "tests/solver/linear_program.h"
 
 namespace pivora::testing {
-
-// Relation codes and sense flags as the window writes them.
-inline constexpr Extended Le = -1;
-inline constexpr Extended Ge = 1;
-inline constexpr Extended Eq = 0;
-inline constexpr Extended Max = 1;
-inline constexpr Extended Min = -1;
-
-struct Constraint {
-    std::vector<Extended> a;
-    Extended code;
-    Extended b;
-};
-
-struct LinearProgram {
-    std::vector<Constraint> rows;
-    std::vector<Extended> c;
-    Extended sense = Max;
-    Extended constant = 0;
-
-    int m() const { return static_cast<int>(rows.size()); }
-    int n() const { return static_cast<int>(c.size()); }
-
-    // The matrix as the window fills it: zero everywhere else.
-    TProblem Matrix() const
-    {
-        TProblem P{};
-        for (int i = 0; i < m(); ++i) {
-            for (int j = 0; j < n(); ++j) {
-                P[i][j] = rows[i].a[j];
-            }
-            P[i][n()] = rows[i].b;
-            P[i][n() + 1] = rows[i].code;
-        }
-        for (int j = 0; j < n(); ++j) {
-            P[m()][j] = c[j];
-        }
-        P[m()][n()] = constant;
-        P[m()][n() + 1] = sense;
-        return P;
-    }
-};
 
 // Marks table cells the solver must not write.
 inline constexpr Extended Untouched = 12345.75L;
 
+// A Solve's outcome written into records the way RunSimplex writes them,
+// with its trace and certificate.
 struct RunRecord {
     int NSol = 99;
     TSolutions S;
-    RunStatistics statistics;
+    Trace trace;
+    Certificate certificate;
 
     RunRecord()
     {
@@ -102,16 +64,34 @@ struct RunRecord {
     }
 };
 
-// TSolutions is 80 kB: keep records on the heap.
-inline std::unique_ptr<RunRecord> Solve(const LinearProgram& lp, int backstopSteps = CyclingBackstopSteps,
-                                        CheckMode mode = CheckMode::Checked)
+// TSolutions is 80 kB: keep records and outcomes on the heap.
+template <class Run>
+std::unique_ptr<RunRecord> Record(const LinearProgram& lp, Run run)
 {
     auto record = std::make_unique<RunRecord>();
     const TProblem P = lp.Matrix();
-    const int m = lp.m();
-    const int n = lp.n();
-    RunSimplexWithStatistics(P, m, n, record->S, record->NSol, record->statistics, backstopSteps, mode);
+    const Problem problem(P, lp.m(), lp.n());
+    auto outcome = std::make_unique<Outcome>();
+    run(problem, *outcome, record->trace);
+    WriteRecords(*outcome, problem, record->S, record->NSol);
+    record->certificate = outcome->certificate;
     return record;
+}
+
+// The whole Solve.
+inline std::unique_ptr<RunRecord> Solve(const LinearProgram& lp, int backstopSteps = CyclingBackstopSteps)
+{
+    Settings settings;
+    settings.backstopSteps = backstopSteps;
+    return Record(
+        lp, [&](const Problem& P, Outcome& outcome, Trace& trace) { pivora::Solve(P, outcome, trace, settings); });
+}
+
+// The largest-coefficient rule alone, its outcome neither checked nor
+// replaced.
+inline std::unique_ptr<RunRecord> SolveByTheRule(const LinearProgram& lp)
+{
+    return Record(lp, [](const Problem& P, Outcome& outcome, Trace& trace) { SolveByTheRuleAlone(P, outcome, trace); });
 }
 
 inline std::string Text(Extended v)
@@ -161,16 +141,31 @@ inline ::testing::AssertionResult SameValues(const std::vector<Extended>& actual
     return ::testing::AssertionFailure() << "actual   " << Text(actual) << "\nexpected " << Text(expected);
 }
 
-inline std::vector<Exchange> Trace(const RunStatistics& statistics)
+// An exchange step by its place in the tableau.
+struct StepAt {
+    RunPhase phase;
+    int row;
+    int column;
+
+    bool operator==(const StepAt&) const = default;
+};
+
+// The first exchange steps of the rule that the trace keeps.
+inline std::vector<StepAt> RuleSteps(const Trace& trace)
 {
-    return {statistics.trace, statistics.trace + statistics.traced};
+    std::vector<StepAt> steps;
+    for (int k = 0; k < trace.rule.kept; ++k) {
+        const ExchangeStep& step = trace.rule.first[k];
+        steps.push_back({step.phase, step.row, step.column});
+    }
+    return steps;
 }
 
-inline std::string Text(const std::vector<Exchange>& exchanges)
+inline std::string Text(const std::vector<StepAt>& steps)
 {
     static const char* const names[] = {"E", "1", "2", "W"};
     std::string text;
-    for (const Exchange& e : exchanges) {
+    for (const StepAt& e : steps) {
         text += std::string(names[e.phase]) + "(" + std::to_string(e.row) + "," + std::to_string(e.column) + ") ";
     }
     return text;

@@ -1,0 +1,41 @@
+// The exact method: the last resort when even the stable method's outcome
+// fails its check. The phases run in exact rational arithmetic (GMP) on an
+// ExactTableau kept beside the Extended one, so no rounding can give a wrong
+// basis: equality slacks leave through the lowest non-zero entry, phase 1 and
+// phase 2 follow the lowest-label rule (phase 1 keeping feasible rows
+// feasible). The walk over alternative optima makes its usual moves, also
+// exactly: the flush of Pivot could carry it off the feasible set on the
+// very problems that come here. Each solution is rounded to Extended. This
+// path allocates (GMP numbers live on the heap).
+#pragma once
+
+#include <limits>
+
+#include "solver/exchange/recording.h"
+#include "solver/exchange/tableau.h"
+#include "solver/outcome.h"
+#include "solver/problem.h"
+
+namespace pivora {
+
+// The work the exact method may do, in products of single limbs (see
+// ExactTableau::ExchangeCost): about 20 ms on a machine of today. Its
+// numbers grow with every exchange, without a bound that would keep a
+// Solve instant, so it gives up beyond this.
+inline constexpr double ExactBudget = 4e6;
+// No budget at all: the method runs until it has the outcome.
+inline constexpr double Unbudgeted = std::numeric_limits<double>::infinity();
+
+// How a run of the exact method ended: with its outcome, or short of it where
+// its budget ran out (or it was asked to stop); and the exchange steps it took
+// toward its start, before the phases, whose steps go to the run's log.
+struct ExactRun {
+    bool withinBudget;
+    int stepsTowardStart;
+};
+
+// Solves P on t within `budget`, starting by moving toward `start` (the basis
+// the stable method ended on), then by the phases and the walk.
+ExactRun SolveExactly(const Problem& P, const BasisLabels& start, double budget, Tableau& t, Recording& run);
+
+} // namespace pivora

@@ -1,0 +1,101 @@
+#include "solver/exchange/largest_coefficient_policy.h"
+
+#include "solver/exchange/lowest_label_rule.h"
+#include "solver/exchange/pivot.h"
+#include "solver/exchange/selection_rules.h"
+
+namespace pivora {
+
+LargestCoefficientPolicy::LargestCoefficientPolicy(Tableau& t, int backstopSteps)
+    : ExtendedPivotingPolicy(t), rulesGuard_(backstopSteps), feasibilityKeepingGuard_(FeasibilityKeepingBackstopSteps)
+{
+}
+
+void LargestCoefficientPolicy::StartPhase(RunPhase phase)
+{
+    phase_ = phase;
+    stage_ = Stage::LargestCoefficient;
+    rulesGuard_.StartPhase(t);
+}
+
+void LargestCoefficientPolicy::FollowGuard()
+{
+    if (stage_ == Stage::LargestCoefficient && rulesGuard_.Fired()) {
+        guardFired_[phase_] = true;
+        stage_ = phase_ == Phase1 ? Stage::FeasibilityKeeping : Stage::LowestLabel;
+        feasibilityKeepingGuard_.StartPhase(t);
+    } else if (stage_ == Stage::FeasibilityKeeping && feasibilityKeepingGuard_.Fired()) {
+        stage_ = Stage::LowestLabel;
+    }
+}
+
+Choice LargestCoefficientPolicy::EqualityExchange(int r)
+{
+    const int s = LowestNonZeroColumn(t, r);
+    return s < 0 ? Choice::DeadEndAtRow(r) : Choice::ExchangeAt(r, s);
+}
+
+Choice LargestCoefficientPolicy::RaisingExchange(int r)
+{
+    FollowGuard();
+    const int s = RaisingColumn(r);
+    return s < 0 ? Choice::DeadEndAtRow(r) : Choice::ExchangeAt(RaisingRow(r, s), s);
+}
+
+Choice LargestCoefficientPolicy::ImprovingExchange()
+{
+    FollowGuard();
+    const int s = EnteringColumn();
+    if (s < 0) {
+        return Choice::NoneLeft();
+    }
+    const int r = LeavingRow(s);
+    return r < 0 ? Choice::DeadEndAtColumn(s) : Choice::ExchangeAt(r, s);
+}
+
+int LargestCoefficientPolicy::RaisingColumn(int r) const
+{
+    switch (stage_) {
+    case Stage::LargestCoefficient:
+        return LowestRaisingColumn(t, r);
+    case Stage::FeasibilityKeeping:
+        return LargestEntryColumn(t, r, Largest::Positive);
+    case Stage::LowestLabel:
+        break;
+    }
+    return LowestLabelPositiveColumn(*this, r);
+}
+
+// The rule pivots on the raised row itself, with no ratio test; other rows
+// may turn infeasible and are taken up by later passes.
+int LargestCoefficientPolicy::RaisingRow(int r, int s) const
+{
+    return stage_ == Stage::LargestCoefficient ? r : FeasibilityKeepingRow(*this, r, s);
+}
+
+int LargestCoefficientPolicy::EnteringColumn() const
+{
+    return stage_ == Stage::LargestCoefficient ? LargestEntryColumn(t, t.m, Largest::Positive)
+                                               : LowestLabelPositiveColumn(*this, t.m);
+}
+
+int LargestCoefficientPolicy::LeavingRow(int s) const
+{
+    return stage_ == Stage::LargestCoefficient ? RatioTestRow(t, s) : LowestLabelRatioRow(*this, s);
+}
+
+Progress LargestCoefficientPolicy::Exchange(const Choice& step)
+{
+    Pivot(t, step.row, step.column);
+    if (phase_ == EqualityPhase) {
+        return Progress::GoOn;
+    }
+    if (stage_ == Stage::LargestCoefficient) {
+        rulesGuard_.AfterStep(t);
+    } else if (stage_ == Stage::FeasibilityKeeping) {
+        feasibilityKeepingGuard_.AfterStep(t);
+    }
+    return Progress::GoOn;
+}
+
+} // namespace pivora

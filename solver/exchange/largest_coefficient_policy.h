@@ -1,0 +1,55 @@
+// The largest-coefficient rule, as the run follows it to the last bit:
+// equality slacks leave through the lowest non-zero entry, phase 1 pivots on
+// the lowest infeasible row itself through its lowest positive entry, phase 2
+// enters the largest objective entry and leaves by the ratio test; every
+// exchange is Pivot, with its flush. Nothing in the rule stops it from
+// returning to an earlier basis, so a cycling guard watches each phase.
+// Once it fires, phase 1 goes on with the largest entry of the lowest
+// infeasible row and a ratio test that keeps feasible rows feasible, watched
+// again, and phase 2 with the lowest-label rule; the lowest-label rule is the
+// backstop of phase 1 too. It cannot cycle, so every phase ends.
+#pragma once
+
+#include "solver/exchange/cycling_guard.h"
+#include "solver/exchange/pivoting_policy.h"
+
+namespace pivora {
+
+// The steps that the second stage of phase 1 may take before the
+// lowest-label rule takes over. A cycle is found by the guard within a few
+// of its rounds; this bounds a stage that wanders without repeating.
+inline constexpr int FeasibilityKeepingBackstopSteps = 20000;
+
+class LargestCoefficientPolicy final : public ExtendedPivotingPolicy {
+public:
+    LargestCoefficientPolicy(Tableau& t, int backstopSteps);
+
+    void StartPhase(RunPhase phase) override;
+    Choice EqualityExchange(int r) override;
+    Choice RaisingExchange(int r) override;
+    Choice ImprovingExchange() override;
+    Progress Exchange(const Choice& step) override;
+    DeadEnd NoColumnRaises(int) override { return DeadEnd::Proof; }
+    DeadEnd NoRowLimits(int) override { return DeadEnd::Proof; }
+
+    // Whether the guard took over phase 1 or phase 2.
+    bool GuardFired(RunPhase phase) const { return guardFired_[phase]; }
+
+private:
+    enum class Stage { LargestCoefficient, FeasibilityKeeping, LowestLabel };
+
+    // Moves to the next stage when the guard has fired.
+    void FollowGuard();
+    int RaisingColumn(int r) const;
+    int RaisingRow(int r, int s) const;
+    int EnteringColumn() const;
+    int LeavingRow(int s) const;
+
+    CyclingGuard rulesGuard_;
+    CyclingGuard feasibilityKeepingGuard_;
+    RunPhase phase_ = EqualityPhase;
+    Stage stage_ = Stage::LargestCoefficient;
+    bool guardFired_[RunPhaseCount] = {};
+};
+
+} // namespace pivora

@@ -1,0 +1,403 @@
+// The steps of a Solve, in order. The first that ends it leaves the outcome;
+// each of the others hands on to the next what it found. The outcome is
+// either the largest-coefficient rule's own, to the last bit, or proven
+// against the problem:
+//
+// 1. the largest-coefficient rule, and the walk over alternative optima;
+// 2. its outcome checked against the problem: it stands when it holds;
+// 3. otherwise its bases decide: it stands when they prove it;
+// 4. otherwise the last resort: the stable method proposes a basis, the proof
+//    decides it, up to three repairs go on from the proof;
+// 5. then the proven method, every step on a proof of its basis;
+// 6. then the exact method within its budget;
+// 7. and finally the exact method past it.
+#include "solver/solve.h"
+
+#include <cmath>
+#include <memory>
+#include <new>
+
+#include "solver/check/outcome_check.h"
+#include "solver/exchange/exact_policy.h"
+#include "solver/exchange/largest_coefficient_policy.h"
+#include "solver/exchange/phases.h"
+#include "solver/exchange/proven_policy.h"
+#include "solver/exchange/set_up.h"
+#include "solver/exchange/stable_policy.h"
+#include "solver/exchange/walk.h"
+#include "solver/floating_point.h"
+#include "solver/proof/outcome_proof.h"
+
+namespace pivora {
+namespace {
+
+// Once the cycling guard has fired, values that meet P within this fraction
+// of the terms that make each constraint count as exact: the accuracy the
+// rewrite from the bases would give them.
+constexpr Extended GuardedTolerance = 1e-15L;
+
+// Rounds of rebuilding the tableau from the proof and going on.
+constexpr int MaxRepairRounds = 3;
+
+// What the last resort works with from its first step to its last: its own
+// outcome, handed over only once proven; the proof of the basis the stable
+// method ended on; the last basis whose matrix was proven, where the proven
+// method starts; and the basis the stable method ended on, where the exact
+// method starts. On the heap: the last resort allocates anyway, and the
+// everyday paths never come here.
+struct LastResort {
+    Outcome record;
+    std::unique_ptr<BasisProof> proof = std::make_unique<BasisProof>();
+    ProvenStart provenStart;
+    BasisLabels stableEnd;
+};
+
+// What the steps of one Solve share: the outcome, which the rule writes and a
+// later step keeps or replaces; the tableau the rule ended on, which the last
+// resort then works on; whether the rule's cycling guard fired; and the last
+// resort's work.
+struct Attempt {
+    // The tableau is set up by the rule: not a single entry is cleared here.
+    Attempt(const Settings& settings, Outcome& outcome) : settings(settings), outcome(outcome) {}
+
+    const Settings& settings;
+    Outcome& outcome;
+    Tableau t;
+    bool guarded = false;
+    std::unique_ptr<LastResort> lastResort;
+};
+
+enum class Next { Ends, GoesOn };
+
+// Every step of the Solve has this form.
+using Step = Next (*)(const Problem&, Attempt&, Trace&);
+
+void CopyColumns(const TSolutions& from, TSolutions& to, int quantities, int columns)
+{
+    for (int q = 0; q < quantities; ++q) {
+        for (int k = 0; k < columns; ++k) {
+            to[q][k] = from[q][k];
+        }
+    }
+}
+
+// 1. The largest-coefficient rule, its phases run by the phase driver and
+// watched by the cycling guard, then the walk over alternative optima: the
+// outcome as the rule gives it.
+Next RunTheRule(const Problem& P, Attempt& attempt, Trace& trace)
+{
+    Tableau& t = attempt.t;
+    Outcome& outcome = attempt.outcome;
+    SetUp(t, P);
+    outcome.certificate.ClearEqualityColumns(P.n());
+    outcome.certificate.solvedAgain = false;
+    LargestCoefficientPolicy policy(t, attempt.settings.backstopSteps);
+    Recording run{outcome, trace.rule, attempt.settings.stop};
+    if (RunPhases(policy, run) == PhasesEnd::Optimal) {
+        ExtendedWalk walk(t);
+        RecordOptimaAlong(walk, t, P.Sigma(), run);
+    }
+    outcome.certificate.finalBasis = t.Labels();
+    attempt.guarded = policy.GuardFired(Phase1) || policy.GuardFired(Phase2);
+    trace.guardFired[Phase1] = policy.GuardFired(Phase1);
+    trace.guardFired[Phase2] = policy.GuardFired(Phase2);
+    trace.ruleNSol = outcome.NSol;
+    trace.ruleOptimum = outcome.NSol > 0 ? outcome.S[0][0] : 0;
+    return Next::GoesOn;
+}
+
+// The rule's outcome stands. Once the guard has fired, though, the rule's
+// steps are no longer the ones the method prescribes, and the run owes the
+// user values as exact as its bases give them: unless they meet P to the
+// last few bits already, they are written afresh from the proofs of their
+// bases.
+Next KeepTheRulesOutcome(const Problem& P, Attempt& attempt, Trace& trace)
+{
+    if (attempt.guarded && !SolutionsMeetProblem(P, attempt.outcome, GuardedTolerance)) {
+        trace.rewrittenFromBases = true;
+        RewriteFromBases(P, attempt.outcome, attempt.settings.stop);
+    }
+    return Next::Ends;
+}
+
+// 2. The outcome checked against the problem, not against the tableau that
+// produced it: it stands when its solutions and optimum meet P within 1e-9
+// of the terms that make them, and its prices within 1e-6.
+Next KeepIfTheCheckHolds(const Problem& P, Attempt& attempt, Trace& trace)
+{
+    if (!OutcomeHolds(P, attempt.outcome, attempt.t)) {
+        trace.checkFired = true;
+        return Next::GoesOn;
+    }
+    trace.endedBy = EndingStep::Check;
+    return KeepTheRulesOutcome(P, attempt, trace);
+}
+
+// 3. Otherwise the bases the outcome rests on decide, each proven against the
+// problem: it stands when they prove it and its values lie within 1e-6 of
+// theirs.
+Next KeepIfItsBasesProveIt(const Problem& P, Attempt& attempt, Trace& trace)
+{
+    if (!BasesProveOutcome(P, attempt.outcome, attempt.settings.stop)) {
+        return Next::GoesOn;
+    }
+    trace.keptByBases = true;
+    trace.endedBy = EndingStep::Bases;
+    return KeepTheRulesOutcome(P, attempt, trace);
+}
+
+// The last resort begins, and the rule's solutions are withdrawn: should a
+// fault stop it, RunSimplex reports the rule's NSol and leaves S as it was.
+LastResort& BeginLastResort(Attempt& attempt)
+{
+    attempt.outcome.columns = 0;
+    // Default-initialised, as a record on the stack would be: the 80 kB of
+    // its solutions are written before they are read.
+    attempt.lastResort = std::make_unique_for_overwrite<LastResort>();
+    attempt.lastResort->record.certificate.solvedAgain = true;
+    return *attempt.lastResort;
+}
+
+// The proof of the basis of t, and what it says of how the phases ended.
+struct EndingProof {
+    bool basisProven;
+    BasisVerdict verdict;
+};
+
+EndingProof ProveEnding(const Problem& P, const Tableau& t, const Outcome& record, PhasesEnd end, BasisProof& proof)
+{
+    if (!proof.Prove(P, t.Labels(), record.certificate.equalityOfColumn)) {
+        return {false, BasisVerdict::Undecided};
+    }
+    const Certificate& certificate = record.certificate;
+    Claim claim{Claim::Kind::Nothing};
+    switch (end) {
+    case PhasesEnd::Optimal:
+        claim = {Claim::Kind::Optimal};
+        break;
+    case PhasesEnd::NoSolution:
+        claim = {Claim::Kind::NoSolution, certificate.provingRow};
+        break;
+    case PhasesEnd::Unbounded:
+        claim = {Claim::Kind::Unbounded, certificate.provingColumn};
+        break;
+    case PhasesEnd::NoProof:
+    case PhasesEnd::CannotGoOn:
+    case PhasesEnd::Stopped:
+        break;
+    }
+    return {true, VerdictOn(claim, proof, P, t)};
+}
+
+// A proven ending of the last resort: nothing more for no solution or
+// unbounded; at an optimum, the solutions along the walk on proven signs.
+void RecordProvenOutcome(const Problem& P, PhasesEnd end, std::unique_ptr<BasisProof> proof, Attempt& attempt,
+                         Trace& trace)
+{
+    if (end != PhasesEnd::Optimal) {
+        return;
+    }
+    Tableau& t = attempt.t;
+    Outcome& record = attempt.lastResort->record;
+    LoadProvenValues(*proof, t);
+    ProvenWalk walk(P, t, record.certificate, std::move(proof));
+    Recording run{record, trace.rule, attempt.settings.stop};
+    RecordOptimaAlong(walk, t, P.Sigma(), run);
+}
+
+// A re-solve reaches values the largest-coefficient rule never computed.
+// Where the true solution lies beyond the Extended range (the rule had lost
+// it to an underflow), its values come out infinite: that is an overflow,
+// not a result.
+void ThrowIfBeyondRange(const Outcome& record, int quantities)
+{
+    for (int q = 0; q < quantities; ++q) {
+        for (int k = 0; k < record.columns; ++k) {
+            if (!std::isfinite(record.S[q][k])) {
+                throw ArithmeticFault("Floating point overflow");
+            }
+        }
+    }
+}
+
+// The last resort's proven outcome takes the place of the rule's. A verdict
+// of no solution or unbounded that it confirms stands as the rule's, and S
+// stays as the caller gave it: the check could not confirm it from the rule's
+// tableau, whose rounding had blurred the proof but not changed the verdict.
+Next HandOver(const Problem& P, Attempt& attempt, Trace& trace)
+{
+    Outcome& outcome = attempt.outcome;
+    Outcome& record = attempt.lastResort->record;
+    record.certificate.finalBasis = attempt.t.Labels();
+    outcome.certificate = record.certificate;
+    if (outcome.NSol < 1 && outcome.NSol == record.NSol) {
+        return Next::Ends;
+    }
+    const int quantities = P.n() + P.m() + 1;
+    ThrowIfBeyondRange(record, quantities);
+    trace.outcomeReplaced = true;
+    CopyColumns(record.S, outcome.S, quantities, record.columns);
+    outcome.columns = record.columns;
+    outcome.NSol = record.NSol;
+    return Next::Ends;
+}
+
+// 4. The last resort: the stable method on the problem scaled by powers of
+// two proposes a basis, and its proof decides it; where a sign is proven
+// wrong or left open, up to three rounds rebuild the tableau from the proof
+// (constants and objective row proven, the other entries from its
+// approximate inverse) and go on, each ending proven again.
+Next ProposeAndRepair(const Problem& P, Attempt& attempt, Trace& trace)
+{
+    LastResort& last = BeginLastResort(attempt);
+    Tableau& t = attempt.t;
+    ExchangeRecord log;
+    Recording run{last.record, log, attempt.settings.stop};
+    PhasesEnd end = ProposeOnScaledProblem(P, t, run);
+    EndingProof proved = ProveEnding(P, t, last.record, end, *last.proof);
+    int rounds = 0;
+    while (proved.verdict != BasisVerdict::Proven && proved.basisProven && rounds < MaxRepairRounds &&
+           !run.stop.Raised()) {
+        last.provenStart.Remember(t, last.record.certificate);
+        ++rounds;
+        end = RepairFrom(*last.proof, P, t, run);
+        proved = ProveEnding(P, t, last.record, end, *last.proof);
+    }
+    trace.repairRounds = rounds;
+    trace.lastResortExchangeSteps += log.Total();
+    if (proved.basisProven) {
+        last.provenStart.Remember(t, last.record.certificate);
+    }
+    if (proved.verdict != BasisVerdict::Proven) {
+        last.stableEnd = t.Labels();
+        return Next::GoesOn;
+    }
+    trace.endedBy = rounds == 0 ? EndingStep::Proposal : EndingStep::Repair;
+    RecordProvenOutcome(P, end, std::move(last.proof), attempt, trace);
+    return HandOver(P, attempt, trace);
+}
+
+// 5. Still unproven, the proven method goes on from the last basis whose
+// matrix was proven: every exchange step taken on a proof of its basis, a
+// ratio test that the next proof corrects, a bounded number of proofs, a
+// basis seen twice ends it. The proof of where it ended decides.
+Next TakeProvenSteps(const Problem& P, Attempt& attempt, Trace& trace)
+{
+    LastResort& last = *attempt.lastResort;
+    ExchangeRecord log;
+    Recording run{last.record, log, attempt.settings.stop};
+    const PhasesEnd end = RunProvenMethod(P, last.provenStart, attempt.t, run);
+    trace.lastResortExchangeSteps += log.Total();
+    if (end == PhasesEnd::CannotGoOn || end == PhasesEnd::Stopped) {
+        return Next::GoesOn;
+    }
+    auto proof = std::make_unique<BasisProof>();
+    if (ProveEnding(P, attempt.t, last.record, end, *proof).verdict != BasisVerdict::Proven) {
+        return Next::GoesOn;
+    }
+    trace.endedBy = EndingStep::ProvenSteps;
+    RecordProvenOutcome(P, end, std::move(proof), attempt, trace);
+    return HandOver(P, attempt, trace);
+}
+
+// 6. Then the exact method in rational arithmetic, from the basis the stable
+// method ended on, within a budget that keeps the Solve quick.
+Next SolveExactlyWithinBudget(const Problem& P, Attempt& attempt, Trace& trace)
+{
+    LastResort& last = *attempt.lastResort;
+    ExchangeRecord log;
+    Recording run{last.record, log, attempt.settings.stop};
+    const ExactRun exact = SolveExactly(P, last.stableEnd, ExactBudget, attempt.t, run);
+    trace.lastResortExchangeSteps += exact.stepsTowardStart + log.Total();
+    if (!exact.withinBudget) {
+        return Next::GoesOn;
+    }
+    trace.endedBy = EndingStep::ExactWithinBudget;
+    return HandOver(P, attempt, trace);
+}
+
+// 7. Finally the exact method without a budget: slow, but the outcome is
+// proven. On coefficients spread over 1e-160..1e160 the stable method's own
+// outcome was wrong in most runs measured, and a wrong outcome is worse than
+// a slow one.
+Next SolveExactlyPastBudget(const Problem& P, Attempt& attempt, Trace& trace)
+{
+    LastResort& last = *attempt.lastResort;
+    ExchangeRecord log;
+    Recording run{last.record, log, attempt.settings.stop};
+    const ExactRun exact = SolveExactly(P, last.stableEnd, Unbudgeted, attempt.t, run);
+    trace.lastResortExchangeSteps += exact.stepsTowardStart + log.Total();
+    trace.endedBy = EndingStep::ExactPastBudget;
+    return HandOver(P, attempt, trace);
+}
+
+constexpr Step Steps[] = {
+    RunTheRule,      KeepIfTheCheckHolds,      KeepIfItsBasesProveIt,  ProposeAndRepair,
+    TakeProvenSteps, SolveExactlyWithinBudget, SolveExactlyPastBudget,
+};
+
+void Begin(Outcome& outcome, Trace& trace)
+{
+    // A fresh record made in place: the steps beyond those it keeps are never
+    // read, and assigning a fresh Trace would copy all 200 of them.
+    trace.~Trace();
+    ::new (&trace) Trace;
+    outcome.NSol = 0;
+    outcome.columns = 0;
+    outcome.stopped = false;
+}
+
+// Asked to stop, a step may have ended early with what it had: none of it
+// counts.
+void EndStopped(Outcome& outcome, Trace& trace)
+{
+    outcome.stopped = true;
+    outcome.NSol = 0;
+    outcome.columns = 0;
+    trace.endedBy = EndingStep::Stopped;
+}
+
+} // namespace
+
+void Solve(const Problem& P, Outcome& outcome, Trace& trace, const Settings& settings)
+{
+    const FlagsScope flags;
+    Begin(outcome, trace);
+    Attempt attempt(settings, outcome);
+    for (const Step step : Steps) {
+        if (settings.stop.Raised()) {
+            break;
+        }
+        const Next next = step(P, attempt, trace);
+        if (settings.stop.Raised()) {
+            break;
+        }
+        if (next == Next::Ends) {
+            return;
+        }
+    }
+    EndStopped(outcome, trace);
+}
+
+void SolveByTheRuleAlone(const Problem& P, Outcome& outcome, Trace& trace, const Settings& settings)
+{
+    const FlagsScope flags;
+    Begin(outcome, trace);
+    Attempt attempt(settings, outcome);
+    RunTheRule(P, attempt, trace);
+    trace.endedBy = EndingStep::RuleAlone;
+    if (settings.stop.Raised()) {
+        EndStopped(outcome, trace);
+    }
+}
+
+void WriteRecords(const Outcome& outcome, const Problem& P, TSolutions& S, int& NSol)
+{
+    if (outcome.stopped) {
+        return;
+    }
+    CopyColumns(outcome.S, S, P.n() + P.m() + 1, outcome.columns);
+    NSol = outcome.NSol;
+}
+
+} // namespace pivora

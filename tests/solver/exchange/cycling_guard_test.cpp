@@ -1,0 +1,132 @@
+// Problems on which the largest-coefficient rule repeats a cycle of exchange steps for
+// ever: the guard lets the cycle show, then ends the phase with the true
+// outcome.
+#include <cmath>
+
+#include "tests/solver/solver_fixtures.h"
+
+namespace pivora::testing {
+namespace {
+
+// No solution with x >= 0. The equality phase exchanges at (3, 0), phase 1
+// at (0, 1), then phase 1 repeats (1, 1), (3, 2), (0, 3).
+LinearProgram InfeasibleCycle()
+{
+    return {{{{5, 1, 3, 5}, Le, 8}, {{1, 2, 1, 4}, Ge, 16}, {{5, 4, 2, 4}, Ge, 2}, {{5, 5, 2, 4}, Eq, 15}},
+            {1, 1, -1, 0},
+            Max};
+}
+
+// Beale's example: phase 2 repeats (0, 0), (1, 1), (0, 2), (1, 3). The
+// minimum is -1.25 at x = (1, 0, 1, 0).
+LinearProgram Beale()
+{
+    return {{{{0.25L, -8, -1, 9}, Le, 0}, {{0.5L, -12, -0.5L, 3}, Le, 0}, {{0, 0, 1, 0}, Le, 1}},
+            {-0.75L, 20, -0.5L, 6},
+            Min};
+}
+
+// The first `count` exchanges of the run: `prefix`, then `cycle` over and over.
+std::vector<StepAt> Repeating(std::vector<StepAt> prefix, const std::vector<StepAt>& cycle, int count)
+{
+    for (size_t k = 0; prefix.size() < static_cast<size_t>(count); ++k) {
+        prefix.push_back(cycle[k % cycle.size()]);
+    }
+    return prefix;
+}
+
+std::vector<StepAt> FirstExchanges(const Trace& trace, int count)
+{
+    const std::vector<StepAt> steps = RuleSteps(trace);
+    return {steps.begin(), steps.begin() + std::min<size_t>(count, steps.size())};
+}
+
+TEST(CyclingGuard, EndsTheCyclingPhase1WithNoFeasibleSolution)
+{
+    const auto run = Solve(InfeasibleCycle());
+    const int shown = 2 + 3 * 3; // the cycle three times over, as the rule gives it
+    EXPECT_EQ(
+        FirstExchanges(run->trace, shown),
+        Repeating({{EqualityPhase, 3, 0}, {Phase1, 0, 1}}, {{Phase1, 1, 1}, {Phase1, 3, 2}, {Phase1, 0, 3}}, shown))
+        << Text(RuleSteps(run->trace));
+    EXPECT_TRUE(run->trace.guardFired[Phase1]);
+    // Found by the repeated basis within a few rounds, not by the backstop.
+    EXPECT_LT(run->trace.rule.steps[Phase1], 100);
+    EXPECT_EQ(run->NSol, 0);
+    EXPECT_TRUE(run->TableUntouched());
+    EXPECT_FALSE(run->trace.checkFired) << "the proving row is a certificate";
+}
+
+// Every recorded solution is the true minimum. The cycle's exchange steps
+// leave a few units of rounding in the last bits (an ulp of 1.25 is 1e-19),
+// hence the tolerance of 1e-15.
+void ExpectBealeMinimum(const RunRecord& run)
+{
+    ASSERT_GE(run.NSol, 1);
+    const Extended x[] = {1, 0, 1, 0};
+    for (int k = 1; k <= run.NSol; ++k) {
+        EXPECT_LE(std::fabs(run.S[0][k - 1] + 1.25L), 1e-15L) << "solution " << k << ": " << Text(run.S[0][k - 1]);
+        for (int j = 1; j <= 4; ++j) {
+            const Extended value = std::max<Extended>(run.S[j][k - 1], 0);
+            EXPECT_LE(std::fabs(value - x[j - 1]), 1e-15L) << "solution " << k << ", x" << j << ": " << Text(value);
+        }
+    }
+}
+
+TEST(CyclingGuard, EndsBealesCycleAtTheTrueMinimum)
+{
+    const auto run = Solve(Beale());
+    const int shown = 4 * 3;
+    EXPECT_EQ(FirstExchanges(run->trace, shown),
+              Repeating({}, {{Phase2, 0, 0}, {Phase2, 1, 1}, {Phase2, 0, 2}, {Phase2, 1, 3}}, shown))
+        << Text(RuleSteps(run->trace));
+    EXPECT_TRUE(run->trace.guardFired[Phase2]);
+    EXPECT_LT(run->trace.rule.steps[Phase2], 100);
+    ExpectBealeMinimum(*run);
+    // -1.24999999999999999978 is -1.25 to rounding: no re-solve.
+    EXPECT_FALSE(run->trace.checkFired);
+}
+
+// Klee and Minty's cube: maximise sum 2^(n-j) x_j subject to
+// sum_{j<i} 2^(i-j+1) x_j + x_i <= 5^i. The largest-coefficient rule visits
+// all 2^n vertices, so at n = 50 only the backstop ends phase 2; the
+// lowest-label rule then finishes at x_n = b_n (5^50 as stored), its values
+// within 1e-15 of the exact ones of its basis.
+TEST(CyclingGuard, EndsKleeMintysCubeAtTheExactOptimum)
+{
+    const int n = 50;
+    LinearProgram lp;
+    for (int i = 0; i < n; ++i) {
+        Constraint row{std::vector<Extended>(n, 0), Le, std::pow(5.0L, i + 1)};
+        for (int j = 0; j < i; ++j) {
+            row.a[j] = std::ldexp(1.0L, i - j + 1);
+        }
+        row.a[i] = 1;
+        lp.rows.push_back(row);
+        lp.c.push_back(std::ldexp(1.0L, n - i - 1));
+    }
+
+    const auto run = Solve(lp);
+    EXPECT_TRUE(run->trace.guardFired[Phase2]);
+    EXPECT_GE(run->trace.rule.steps[Phase2], CyclingBackstopSteps);
+    ASSERT_EQ(run->NSol, 1);
+    const Extended bound = lp.rows[n - 1].b;
+    EXPECT_LE(std::fabs(run->S[0][0] - bound), 1e-15L * bound) << Text(run->S[0][0]);
+    EXPECT_LE(std::fabs(run->S[n][0] - bound), 1e-15L * bound) << Text(run->S[n][0]);
+}
+
+// With a backstop of 0 the guard takes over each phase before its first
+// step, so the lowest-label rules do the whole work.
+TEST(LowestLabelRule, SolvesBothCyclingProblemsOnItsOwn)
+{
+    const auto infeasible = Solve(InfeasibleCycle(), 0);
+    EXPECT_TRUE(infeasible->trace.guardFired[Phase1]);
+    EXPECT_EQ(infeasible->NSol, 0);
+
+    const auto beale = Solve(Beale(), 0);
+    EXPECT_TRUE(beale->trace.guardFired[Phase2]);
+    ExpectBealeMinimum(*beale);
+}
+
+} // namespace
+} // namespace pivora::testing
