@@ -99,11 +99,11 @@ std::string Items(const Vector& values, Name name, bool withZeros)
 int NSolOf(const ExactVerdict& v)
 {
     switch (v.verdict) {
-    case Verdict::Infeasible:
+    case ExactStatus::Infeasible:
         return 0;
-    case Verdict::Unbounded:
+    case ExactStatus::Unbounded:
         return -1;
-    case Verdict::Optimal:
+    case ExactStatus::Optimal:
         return static_cast<int>(v.solutions.size());
     }
     return 0;
@@ -115,7 +115,7 @@ std::vector<std::string> ProofLines(const LpModel& model, const ExactVerdict& v,
     auto row = [&](size_t i) { return model.rowName(i); };
     if (!v.proven)
         return {t.notProven + v.reason};
-    if (v.verdict == Verdict::Optimal) {
+    if (v.verdict == ExactStatus::Optimal) {
         std::string numbers;
         for (const int k : v.leftOut)
             numbers += (numbers.empty() ? "" : ", ") + std::to_string(k);
@@ -123,7 +123,7 @@ std::vector<std::string> ProofLines(const LpModel& model, const ExactVerdict& v,
             return {t.optimal};
         return {t.leftOut + numbers + ".", t.optimal};
     }
-    if (v.verdict == Verdict::Unbounded) {
+    if (v.verdict == ExactStatus::Unbounded) {
         return {t.point, t.pointLabel + Items(v.ray.x, column, true), t.pointAfter,
                 t.ray + Items(v.ray.d, column, true), t.rayAfter};
     }
@@ -200,9 +200,11 @@ std::string SolutionJson(const LpModel& model, const ExactSolution& e)
         ", \"shadow_price\": " + FractionObject(e.rowPrice, row, present) + "}";
 }
 
-std::string StatusOf(Verdict verdict)
+std::string StatusOf(ExactStatus verdict)
 {
-    return verdict == Verdict::Optimal ? "optimal" : verdict == Verdict::Infeasible ? "infeasible" : "unbounded";
+    return verdict == ExactStatus::Optimal   ? "optimal"
+        : verdict == ExactStatus::Infeasible ? "infeasible"
+                                             : "unbounded";
 }
 
 std::string BoundsJson(const std::string& name, const mpq_class& lower, const mpq_class& upper)
@@ -232,7 +234,7 @@ std::string VerdictJson(const LpModel& model, const ExactVerdict& v)
     auto row = [&](size_t i) { return model.rowName(i); };
     const std::vector<bool> everyColumn(model.columns.size(), true);
     switch (v.verdict) {
-    case Verdict::Optimal: {
+    case ExactStatus::Optimal: {
         std::string out = "{\"objective\": " + Fraction(v.solutions.front().objective) + ", \"solutions\": [";
         for (size_t k = 0; k < v.solutions.size(); ++k)
             out += (k > 0 ? ", " : "") + SolutionJson(model, v.solutions[k]);
@@ -245,13 +247,13 @@ std::string VerdictJson(const LpModel& model, const ExactVerdict& v)
         }
         return out;
     }
-    case Verdict::Infeasible:
+    case ExactStatus::Infeasible:
         if (!v.crossedColumns.empty() || !v.crossedRows.empty())
             return CrossedJson(model, v);
         return "{\"farkas\": {\"rows\": " +
             FractionObject(v.farkas.rows, row, std::vector<bool>(model.rows.size(), true)) +
             ", \"columns\": " + FractionObject(v.farkas.columns, column, everyColumn) + "}";
-    case Verdict::Unbounded:
+    case ExactStatus::Unbounded:
         return "{\"x\": " + FractionObject(v.ray.x, column, everyColumn) +
             ", \"ray\": " + FractionObject(v.ray.d, column, everyColumn);
     }

@@ -30,7 +30,7 @@ public:
         run();
         ExactEnd end;
         if (R_[rhs()] < 0) {
-            end.verdict = Verdict::Infeasible;
+            end.verdict = ExactStatus::Infeasible;
             // The duals of phase 1 (R on an artificial column is its dual
             // plus one), turned back to the rows as written.
             for (int i = 0; i < m_; ++i)
@@ -43,7 +43,7 @@ public:
             price[q] = s_.price[q];
         setCosts(price);
         end.entering = run();
-        end.verdict = end.entering >= 0 ? Verdict::Unbounded : Verdict::Optimal;
+        end.verdict = end.entering >= 0 ? ExactStatus::Unbounded : ExactStatus::Optimal;
         // An artificial column left in the basis (its row depends on the
         // others) stands for the row's own slack, at 0.
         for (int i = 0; i < m_; ++i)

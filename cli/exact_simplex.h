@@ -11,10 +11,10 @@
 
 namespace pivora {
 
-enum class Verdict { Optimal, Infeasible, Unbounded };
+enum class ExactStatus { Optimal, Infeasible, Unbounded };
 
 struct ExactEnd {
-    Verdict verdict = Verdict::Optimal;
+    ExactStatus verdict = ExactStatus::Optimal;
     std::vector<int> basic; // Optimal, Unbounded: the system column basic in each row
     int entering = -1;      // Unbounded: a column that no row limits
     Vector farkas;          // Infeasible: y with y.A_q >= 0 on every variable q and y.rhs < 0

@@ -2,7 +2,7 @@
 
 #include "cli/exact_system.h"
 #include "core/number_text.h"
-#include "solver/exact_tableau.h"
+#include "solver/proof/exact_values.h"
 
 #include <string>
 
@@ -112,9 +112,9 @@ EqualityDuals UnrecordedDuals(const ExactSolution& exact)
 {
     EqualityDuals duals;
     for (const mpq_class& p : exact.rowPrice)
-        duals.rowPrice.push_back(Rounded(p));
+        duals.rowPrice.push_back(RoundedToExtended(p));
     for (const mpq_class& c : exact.columnCost)
-        duals.columnCost.push_back(Rounded(c));
+        duals.columnCost.push_back(RoundedToExtended(c));
     return duals;
 }
 

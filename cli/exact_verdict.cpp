@@ -198,7 +198,7 @@ bool FindCrossings(const LpModel& model, ExactVerdict& v)
 // one such proves the verdict, and all share its optimum.
 void ProveOptimal(const LpModel& model, const SolverForm& form, std::vector<BasisLabels> bases, ExactVerdict& v)
 {
-    v.verdict = Verdict::Optimal;
+    v.verdict = ExactStatus::Optimal;
     for (size_t k = 0; k < bases.size(); ++k) {
         ExactSolution e = SolveBasisExactly(model, form, bases[k]);
         if (e.proven)
@@ -219,7 +219,7 @@ void ProveOptimal(const LpModel& model, const SolverForm& form, std::vector<Basi
 void ProveInfeasible(const LpModel& model, const SolverForm& form, const BasisSystem& s, const Vector& y,
                      ExactVerdict& v)
 {
-    v.verdict = Verdict::Infeasible;
+    v.verdict = ExactStatus::Infeasible;
     v.farkas = ModelFarkas(model, form, s, y);
     v.proven = IsFarkasCertificate(model, v.farkas);
     if (!v.proven)
@@ -228,7 +228,7 @@ void ProveInfeasible(const LpModel& model, const SolverForm& form, const BasisSy
 
 void ProveUnbounded(const LpModel& model, const SolverForm& form, const SystemRay& ray, ExactVerdict& v)
 {
-    v.verdict = Verdict::Unbounded;
+    v.verdict = ExactStatus::Unbounded;
     v.ray = ModelRay(form, ray);
     v.proven = IsRayCertificate(model, v.ray);
     if (!v.proven)
@@ -263,15 +263,15 @@ ExactVerdict SolvedAgain(const LpModel& model, const SolverForm& form, const Bas
     ExactVerdict v;
     v.solvedAgain = true;
     const ExactEnd end = SolveExactly(s);
-    if (end.verdict == Verdict::Infeasible) {
+    if (end.verdict == ExactStatus::Infeasible) {
         ProveInfeasible(model, form, s, end.farkas, v);
         return v;
     }
-    if (end.verdict == Verdict::Optimal) {
+    if (end.verdict == ExactStatus::Optimal) {
         ProveOptimal(model, form, {LabelsOf(s, end.basic)}, v);
         return v;
     }
-    v.verdict = Verdict::Unbounded;
+    v.verdict = ExactStatus::Unbounded;
     v.reason = "the basis of the exact method is singular";
     if (const std::optional<Basis> basis = BasisOf(s, end.basic)) {
         if (const std::optional<SystemRay> ray = RayOfBasis(s, *basis))
@@ -286,7 +286,7 @@ ExactVerdict ProveVerdict(const LpModel& model, const SolverForm& form, int NSol
 {
     ExactVerdict v;
     if (FindCrossings(model, v)) {
-        v.verdict = Verdict::Infeasible;
+        v.verdict = ExactStatus::Infeasible;
         v.proven = true;
         return v;
     }

@@ -31,7 +31,7 @@ struct RayCertificate {
 };
 
 struct ExactVerdict {
-    Verdict verdict = Verdict::Optimal;
+    ExactStatus verdict = ExactStatus::Optimal;
     bool proven = false;
     std::string reason;                   // when not proven
     bool solvedAgain = false;             // the 80-bit run's bases did not prove it for the decimals

@@ -4,6 +4,9 @@
 #include "core/read_problem.h"
 #include "core/result_report.h"
 #include "solver/simplex.h"
+#include "solver/solve.h"
+
+#include <memory>
 
 namespace pivora {
 namespace {
@@ -21,15 +24,15 @@ bool BeginSolveCommand(SolveControls& controls, Edition edition, SolveRecords& r
     return ReadProblem(controls, TextsOf(edition), DecimalSeparator, records);
 }
 
-// The solver takes no stop flag yet: a stop asked for while it runs is seen
-// when it returns, and its outcome is then no answer. Once it takes one,
-// this is where the flag goes to it.
 SolveEnd SolveUnlessStopped(SolveRecords& records, const std::atomic<bool>& stop)
 {
-    if (stop.load())
-        return SolveEnd::Stopped;
-    RunSimplex(records.P, records.m, records.n, records.S, records.NSol);
-    return stop.load() ? SolveEnd::Stopped : SolveEnd::Solved;
+    Settings settings;
+    settings.stop = StopFlag(stop);
+    // The outcome is about 100 kB: on the heap, not on a worker's stack.
+    const auto outcome = std::make_unique<Outcome>();
+    const Verdict verdict =
+        SolveIntoRecords(Problem(records.P, records.m, records.n), records.S, records.NSol, *outcome, settings);
+    return verdict == Verdict::Stopped ? SolveEnd::Stopped : SolveEnd::Solved;
 }
 
 void EndSolveCommand(SolveControls& controls, Edition edition, const SolveRecords& records)

@@ -52,8 +52,9 @@ enum class SolveEnd {
 };
 
 // Solves the records unless `stop` is (or becomes) set: the one place where
-// the Solve command hands a stop flag to the solver. An arithmetic fault
-// leaves it as the solver's ArithmeticFault.
+// the Solve command hands a stop flag to the solver, which heeds it between
+// its exchange steps and proofs. Stopped, the records stay as they were. An
+// arithmetic fault leaves it as the solver's ArithmeticFault.
 SolveEnd SolveUnlessStopped(SolveRecords& records, const std::atomic<bool>& stop);
 
 // What solves the records of a command: SolveUnlessStopped, or in tests a

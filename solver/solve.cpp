@@ -400,4 +400,17 @@ void WriteRecords(const Outcome& outcome, const Problem& P, TSolutions& S, int& 
     NSol = outcome.NSol;
 }
 
+Verdict SolveIntoRecords(const Problem& P, TSolutions& S, int& NSol, Outcome& outcome, const Settings& settings)
+{
+    Trace trace;
+    try {
+        Solve(P, outcome, trace, settings);
+    } catch (...) {
+        WriteRecords(outcome, P, S, NSol);
+        throw;
+    }
+    WriteRecords(outcome, P, S, NSol);
+    return outcome.verdict();
+}
+
 } // namespace pivora

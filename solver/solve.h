@@ -46,4 +46,10 @@ void SolveByTheRuleAlone(const Problem& P, Outcome& outcome, Trace& trace, const
 // Nothing at all of a stopped outcome.
 void WriteRecords(const Outcome& outcome, const Problem& P, TSolutions& S, int& NSol);
 
+// A Solve written into the caller's records. Whatever ends the run, the
+// records get what it had recorded by then: after a fault, as a trapping
+// processor would have left them; after a stop, nothing. Returns the
+// outcome's verdict.
+Verdict SolveIntoRecords(const Problem& P, TSolutions& S, int& NSol, Outcome& outcome, const Settings& settings = {});
+
 } // namespace pivora

@@ -1,6 +1,6 @@
 #include "window/solve_worker.h"
 
-#include "core/fp_environment.h"
+#include "solver/floating_point.h"
 
 #include <cfenv>
 #include <utility>

@@ -4,7 +4,6 @@
 // status and an arithmetic fault. Then the exact arithmetic's conversions on
 // their own.
 #include "cli/exact_solution.h"
-#include "solver/exact_tableau.h"
 
 #include <gtest/gtest.h>
 
@@ -498,26 +497,6 @@ TEST(ExactArithmetic, FileNumbersAreTheirDecimals)
         EXPECT_EQ(ExactOf({0, c.text}), c.exact) << c.text;
     // A number the file does not write is its own value.
     EXPECT_EQ(ExactOf({0.5L, ""}), mpq_class(1, 2));
-}
-
-TEST(ExactArithmetic, RoundedToTheNearestExtendedTiesToEven)
-{
-    const mpz_class two64 = mpz_class(1) << 64;
-    const long double ld64 = std::ldexp(1.0L, 64);
-    struct Case {
-        mpq_class q;
-        long double nearest;
-    } cases[] = {
-        {mpq_class(1, 3), 1.0L / 3.0L},
-        {mpq_class(-2, 3), -2.0L / 3.0L},
-        {mpq_class(1, 10), 0.1L},
-        {mpq_class(two64 + 1), ld64},        // a tie: to the even 2^64
-        {mpq_class(two64 + 3), ld64 + 4.0L}, // a tie: to the even 2^64 + 4
-        {mpq_class(two64 + 1, 3), std::ldexp(1.0L, 64) / 3.0L},
-        {mpq_class(0), 0.0L},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Rounded(c.q), c.nearest) << c.q.get_str();
 }
 
 } // namespace

@@ -180,7 +180,7 @@ TEST(SolveCommand, ArithmeticFaultLeavesTheReportEmptyAndTheDefaultsWritten)
 }
 
 // The stages a window runs apart: reading, solving unless stopped, the
-// report. A stop asked for before the solve leaves the records unsolved.
+// report. A stop the solver sees leaves the records unsolved.
 TEST(SolveCommand, StagesSolveUnlessStopped)
 {
     for (const bool stop : {false, true}) {
