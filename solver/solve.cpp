@@ -121,8 +121,9 @@ Next KeepTheRulesOutcome(const Problem& P, Attempt& attempt, Trace& trace)
 }
 
 // 2. The outcome checked against the problem, not against the tableau that
-// produced it: it stands when its solutions and optimum meet P within 1e-9
-// of the terms that make them, and its prices within 1e-6.
+// produced it: it stands when its solutions, and the optimum its prices
+// give, meet P within 1e-9 of the terms that make them, and its prices fit
+// the columns within 1e-6.
 Next KeepIfTheCheckHolds(const Problem& P, Attempt& attempt, Trace& trace)
 {
     if (!OutcomeHolds(P, attempt.outcome, attempt.t)) {

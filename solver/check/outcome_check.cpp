@@ -155,9 +155,14 @@ bool CollectPrices(const Tableau& t, const Certificate& certificate, Extended* p
 // for every x, the slacks y_i = side_i (b_i - a_i.x) included. Checks that
 // identity against P coefficient by coefficient: with every price of an
 // inequality <= 0, no feasible x beats z*, the reported optimum.
+// The prices are held to CheckTolerance only: the flush leaves them off by
+// more than the values. The optimum they give is held to `measure`, as the
+// values are: a feasible point whose objective lies off the prices' bound is
+// no optimum, however well its prices fit the columns.
 bool DualHolds(const Problem& P, const Tableau& t, const Certificate& certificate, Extended optimum,
                const Measure& measure)
 {
+    const Measure prices{CheckTolerance};
     const int m = t.m;
     const int n = t.n;
     Extended priceOfX[MaxVariables];
@@ -174,7 +179,7 @@ bool DualHolds(const Problem& P, const Tableau& t, const Certificate& certificat
             residual += term;
             magnitude += std::fabs(term);
         }
-        if (!measure.Within(residual, magnitude)) {
+        if (!prices.Within(residual, magnitude)) {
             return false;
         }
     }
@@ -341,10 +346,7 @@ bool Holds(const Problem& P, const Outcome& outcome, const Tableau& t, const Mea
 {
     const Certificate& certificate = outcome.certificate;
     if (outcome.NSol >= 1) {
-        // The prices are held to CheckTolerance only: the flush leaves them
-        // off by more than the values, and the values and the optimum are
-        // what the report shows.
-        return SolutionsHold(P, outcome, measure) && DualHolds(P, t, certificate, outcome.S[0][0], {CheckTolerance});
+        return SolutionsHold(P, outcome, measure) && DualHolds(P, t, certificate, outcome.S[0][0], measure);
     }
     if (outcome.NSol == 0) {
         return certificate.provingRow >= 0 && InfeasibilityHolds(P, t, certificate, certificate.provingRow, measure);

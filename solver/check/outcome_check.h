@@ -32,7 +32,8 @@ inline constexpr Extended KeepTolerance = 1e-9L;
 // - NSol >= 1: every recorded solution (its basis in the certificate) meets
 //   every constraint with x >= 0, its recorded slacks and objective value
 //   are the ones P gives, and the objective row of the final tableau t gives
-//   dual-feasible prices whose objective equals the optimum;
+//   dual-feasible prices (fitting P's columns within CheckTolerance) whose
+//   objective equals the optimum;
 // - NSol = 0: the proving row of t, rewritten through P, is a non-negative
 //   combination of the constraints that no x >= 0 can meet;
 // - NSol = -1: the basic solution of t is feasible, and the proving column

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -254,6 +255,21 @@ TEST_P(Certificates, HoldAgainstTheModelAsWritten)
 }
 
 const std::string Data = PIVORA_TEST_DATA;
+
+// Ranged rows (two solver rows with the same terms) once let the 80-bit run
+// end on a feasible point off its constraints, whose objective lay 2.5 above
+// the optimum its own prices proved: the check held the gap to the scale of
+// the prices' terms (2.7e6), not to the values'. Its optimum now agrees with
+// the exact one as closely as the bases it rests on give it.
+TEST(RangedRows, OptimumAgreesWithTheExactOne)
+{
+    for (const char* file : {"/range_pair_a.mps", "/range_pair_b.mps"}) {
+        const json result = json::parse(SolveOutput("--json --exact " + Data + file));
+        const double optimum = result.at("objective").get<double>();
+        const double exact = Q(result.at("exact").at("objective")).get_d();
+        EXPECT_NEAR(optimum, exact, 1e-6 * std::fabs(exact)) << file;
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     ExactVerdicts, Certificates,
