@@ -4,9 +4,21 @@
 // commands but the texts in the controls.
 #pragma once
 
+#include "solver/outcome.h"
 #include "solver/records.h"
+#include "solver/trace.h"
+
+#include <memory>
 
 namespace pivora {
+
+// The solver's run that filled S: its outcome (the bases its solutions rest
+// on) and its record (the exchange steps), for the views of the steps and
+// of the ranges. Nothing in them is solved a second time.
+struct SolveRun {
+    Outcome outcome;
+    Trace trace;
+};
 
 struct SolveRecords {
     int n = 0;      // variables, from NVars
@@ -14,6 +26,8 @@ struct SolveRecords {
     TProblem P{};   // filled by the reading, never written by the solver
     TSolutions S{}; // filled by the solver
     int NSol = 0;   // 0 no feasible solution, -1 unbounded, 1..50 solutions
+    // Set by SolveUnlessStopped once the run has ended; none after a fault.
+    std::shared_ptr<const SolveRun> run;
 };
 
 } // namespace pivora
