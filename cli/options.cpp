@@ -102,7 +102,9 @@ Ranges (--ranges):
   value that keep the basis feasible; the objective at each end. "-inf",
   "+inf": no limit. With --json: "ranges": {"columns": {name: {"cost_lower",
   "cost_upper"}}, "rows": {name: {"rhs_lower", "rhs_upper"}}}, null where
-  there is no limit; "ranges": null without an optimum.
+  there is no limit; "ranges": null without an optimum. With --exact the
+  ranges are proven from the file's decimals, as fractions (strings "p/q"
+  in JSON), when solution 1's basis is proven optimal for them.
   and "status" where it differs from the 80-bit solve's, "left_out" with
   the numbers of solutions left out.
 
@@ -204,7 +206,6 @@ public:
         Excludes(json, "--digits", "JSON numbers carry 21 digits: the 80-bit value read back");
         Excludes(json, "--lang", "JSON's keys and words are the same in both languages");
         Excludes(app_.get_option("--exact"), "--digits", "--exact writes exact fractions, not rounded digits");
-        Excludes(app_.get_option("--exact"), "--ranges", "the ranges are not proven in fractions (yet)");
     }
 
     ParsedOptions Parse(std::vector<std::string> arguments)

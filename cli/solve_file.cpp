@@ -1,6 +1,7 @@
 #include "cli/solve_file.h"
 
 #include "cli/convert_model.h"
+#include "cli/exact_ranges.h"
 #include "cli/exact_report.h"
 #include "cli/exact_solution.h"
 #include "cli/json_report.h"
@@ -73,6 +74,14 @@ void WriteReport(const Options& options, const LpModel& model, const SolverForm&
     WriteLines(out, ReportLines(TextsOf(options.edition), content, !options.brief));
 }
 
+// The ranges of solution 1's basis, proven from the file's decimals.
+std::optional<ExactRanges> ProvenRanges(const LpModel& model, const SolverForm& form, const Run& run)
+{
+    if (run.NSol < 1)
+        return std::nullopt;
+    return ProveRanges(model, form, run.certificate.solutionBasis[0]);
+}
+
 void WriteJson(const Options& options, const LpModel& model, const SolverForm& form, const Run& run, std::ostream& out)
 {
     std::vector<EqualityDuals> duals;
@@ -85,7 +94,9 @@ void WriteJson(const Options& options, const LpModel& model, const SolverForm& f
     std::string more = exact;
     if (options.steps)
         more += StepsJson(run.solve, SolverNames(model, form));
-    if (options.ranges)
+    if (options.ranges && options.exact)
+        more += ExactRangesJson(ProvenRanges(model, form, run));
+    else if (options.ranges)
         more += RangesJson(solutions.empty() ? std::nullopt : ModelRanges(model, form, run.solve, solutions[0]));
     out << JsonReport(model, run.NSol, run.S[0][0], solutions, duals, more) << '\n';
 }
@@ -100,7 +111,10 @@ void WriteStepsAndRanges(const Options& options, const LpModel& model, const Sol
         out << '\n';
         WriteLines(out, StepsLines(texts, P, run.solve, SolverNames(model, form), options.digits));
     }
-    if (options.ranges) {
+    if (options.ranges && options.exact) {
+        out << '\n';
+        WriteLines(out, ExactRangesLines(texts, ProvenRanges(model, form, run), run.NSol));
+    } else if (options.ranges) {
         const std::vector<ModelSolution<Extended>> solutions = SolutionsOf(run, form);
         out << '\n';
         WriteLines(out,

@@ -30,6 +30,8 @@ RowSideChoice ChosenSide(const ModelRow& row, const RowMap& map, const BasisRang
     return upperSlack <= lowerSlack ? upper : lower;
 }
 
+} // namespace
+
 std::vector<Weighted> CostMove(const ColumnMap& map)
 {
     switch (map.form) {
@@ -44,6 +46,8 @@ std::vector<Weighted> CostMove(const ColumnMap& map)
     }
     return {};
 }
+
+namespace {
 
 // The objective's change per unit increase of the column: of its solver
 // variable where that is not basic, of its upper bound where the column

@@ -24,6 +24,10 @@ LabelNames SolverNames(const LpModel& model, const SolverForm& form);
 std::optional<RangesReport> ModelRanges(const LpModel& model, const SolverForm& form, const SolveRun& run,
                                         const ModelSolution<Extended>& first);
 
+// The solver variables a column's objective coefficient moves, as labels
+// (1..n) with their weights: none for a fixed column.
+std::vector<Weighted> CostMove(const ColumnMap& map);
+
 // The JSON members ", \"steps\": [...], ..." and ", \"ranges\": {...}".
 std::string StepsJson(const SolveRun& run, const LabelNames& names);
 std::string RangesJson(const std::optional<RangesReport>& ranges);

@@ -120,6 +120,8 @@ const EditionTexts German{
     .objectiveAtLowestColumn = "Ziel beim kleinsten",
     .objectiveAtHighestColumn = "Ziel beim größten",
     .noRanges = "Keine Bereiche: das Problem hat kein Optimum.",
+    .rangesNotProven = "Keine bewiesenen Bereiche: die Basis der 1. Lösung ist für die Dezimalzahlen, wie sie "
+                       "geschrieben sind, nicht als optimal bewiesen.",
 };
 
 const EditionTexts English{
@@ -236,6 +238,7 @@ const EditionTexts English{
     .objectiveAtLowestColumn = "Objective at lowest",
     .objectiveAtHighestColumn = "Objective at highest",
     .noRanges = "No ranges: the problem has no optimum.",
+    .rangesNotProven = "No proven ranges: solution 1's basis is not proven optimal for the decimals as written.",
 };
 
 } // namespace

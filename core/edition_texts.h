@@ -120,6 +120,7 @@ struct EditionTexts {
     std::string_view objectiveAtLowestColumn;
     std::string_view objectiveAtHighestColumn;
     std::string_view noRanges;
+    std::string_view rangesNotProven; // proven ranges asked for, the basis not proven
 };
 
 const EditionTexts& TextsOf(Edition edition);

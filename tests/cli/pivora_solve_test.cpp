@@ -6,6 +6,7 @@
 #include "cli/exact_solution.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -425,9 +427,11 @@ TEST(PivoraSolve, EveryPairOfOptionsWorksOrIsRefusedWithAReason)
              return has(r.out, {"Ranges of solution 1", "Bereiche der Basis", "\"ranges\""});
          }},
     };
-    const std::set<std::pair<std::string, std::string>> refused = {{"--brief", "--json"},   {"--digits 3", "--json"},
-                                                                   {"--lang de", "--json"}, {"--digits 3", "--exact"},
-                                                                   {"--max", "--min"},      {"--exact", "--ranges"}};
+    const std::set<std::pair<std::string, std::string>> refused = {{"--brief", "--json"},
+                                                                   {"--digits 3", "--json"},
+                                                                   {"--lang de", "--json"},
+                                                                   {"--digits 3", "--exact"},
+                                                                   {"--max", "--min"}};
     const std::string base = "--format lp --relax ";
 
     const Result plain = Solve(base + file.string());
@@ -498,6 +502,55 @@ TEST(PivoraSolve, StepsAndRangesInTheModelsTerms)
     EXPECT_NE(
         Solve("--ranges --lang de " + unbounded.string()).out.find("Keine Bereiche: das Problem hat kein Optimum."),
         std::string::npos);
+}
+
+// A JSON limit: a number, a fraction "p/q" or "p", or null (none).
+std::optional<long double> Limit(const nlohmann::json& v)
+{
+    if (v.is_null())
+        return std::nullopt;
+    if (v.is_number())
+        return v.get<long double>();
+    const std::string text = v.get<std::string>();
+    const size_t slash = text.find('/');
+    const long double p = std::strtold(text.substr(0, slash).c_str(), nullptr);
+    return slash == std::string::npos ? p : p / std::strtold(text.c_str() + slash + 1, nullptr);
+}
+
+// The ranges proven from the decimals are the 80-bit ones, within what
+// 80-bit arithmetic loses, on models with every bound kind, ranged rows and
+// both senses; with the fractions of the hand-computed model above.
+TEST(PivoraSolve, ExactRangesAreTheFractionsOfTheRanges)
+{
+    const fs::path bounded = WriteFile("bounded.lp",
+                                       "Maximize\n obj: 3 x + 2 y\nSubject To\n c1: x + y <= 4\n"
+                                       " c2: x + 3 y <= 7\nBounds\n x <= 3\nEnd\n");
+    const std::string exact = Solve("--json --exact --ranges " + bounded.string()).out;
+    EXPECT_NE(exact.find("\"c1\": {\"rhs_lower\": \"3\", \"rhs_upper\": \"13/3\"}"), std::string::npos) << exact;
+    EXPECT_NE(Solve("--exact --ranges " + bounded.string()).out.find("13/3"), std::string::npos);
+
+    for (const char* file : {"every_bound.mps", "afiro.mps", "fraction.lp", "range_pair_a.mps"}) {
+        const auto floating = nlohmann::json::parse(Solve("--json --ranges " + DataFile(file)).out)["ranges"];
+        const auto proven = nlohmann::json::parse(Solve("--json --exact --ranges " + DataFile(file)).out)["ranges"];
+        ASSERT_FALSE(floating.is_null()) << file;
+        ASSERT_FALSE(proven.is_null()) << file;
+        int limits = 0;
+        for (const char* kind : {"columns", "rows"}) {
+            for (const auto& [name, ends] : floating[kind].items()) {
+                for (const auto& [end, value] : ends.items()) {
+                    const std::optional<long double> a = Limit(value);
+                    const std::optional<long double> b = Limit(proven[kind][name][end]);
+                    ASSERT_EQ(a.has_value(), b.has_value()) << file << " " << name << " " << end;
+                    if (a) {
+                        ++limits;
+                        EXPECT_NEAR(double(*a), double(*b), 1e-9 * (1 + std::fabs(double(*b))))
+                            << file << " " << name << " " << end;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(limits, 0) << file;
+    }
 }
 
 // x1 <= 1e300 x2 <= .. <= 1e300^17 x18 and x18 <= 1: the maximum of x1,
