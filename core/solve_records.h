@@ -1,7 +1,8 @@
 // The records of one Solve command: the problem read from the grids, the
 // counts it was read with, and what the solver gives back. Created zeroed when
-// the command starts and discarded when it ends; nothing survives between
-// commands but the texts in the controls.
+// the command starts; a window keeps a copy of the last ones only for the
+// views of the report it shows (its steps and ranges), never for a later
+// command.
 #pragma once
 
 #include "solver/outcome.h"
