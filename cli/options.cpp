@@ -78,6 +78,33 @@ Proofs (--exact):
     infeasible: {"farkas": {"rows": {...}, "columns": {...}}}, or
                 {"crossed": {"columns": {...}, "rows": {...}}}
     unbounded:  {"x": {...}, "ray": {...}}
+
+Steps (--steps):
+  The tableau of the exchange method before the first step and after each
+  step of the largest-coefficient rule (at most its first 200, and none its
+  cycling guard chose): rows the basic variables, columns the non-basic ones
+  and the constants (1), the objective row last (Z, or -Z to minimise); the
+  pivot of the next step in [ ]. The solver's variables are the model's
+  columns measured from their lower bounds: "~" marks one measured down from
+  its upper bound, "+" and "-" the parts of a free column; a row's name with
+  ">=" or "<=" names a side of a range, a column's name with "<=" the row of
+  its upper bound. With --json: "steps": [{"phase", "row", "column",
+  "entering", "leaving"}] (row and column from 0), "steps_not_shown",
+  "steps_guarded" and "outcome_reached_by" ("steps", "bases", "stable
+  method", "proven method" or "exact method").
+
+Ranges (--ranges):
+  For solution 1's basis only (further optimal solutions have bases and
+  ranges of their own): each column's value, reduced cost and objective
+  coefficient with the lowest and highest coefficient that keep the basis
+  optimal; each row's activity, shadow price and right-hand side (for a
+  range, the side it rests on, or the nearer) with the lowest and highest
+  value that keep the basis feasible; the objective at each end. "-inf",
+  "+inf": no limit. With --json: "ranges": {"columns": {name: {"cost_lower",
+  "cost_upper"}}, "rows": {name: {"rhs_lower", "rhs_upper"}}}, null where
+  there is no limit; "ranges": null without an optimum. With --exact the
+  ranges are proven from the file's decimals, as fractions (strings "p/q"
+  in JSON), when solution 1's basis is proven optimal for them.
   and "status" where it differs from the 80-bit solve's, "left_out" with
   the numbers of solutions left out.
 
@@ -170,6 +197,11 @@ public:
             "--min", [&o] { o.maximize = false; }, "minimise the objective, whatever the file says");
         Excludes(max, "--min", "the objective has one sense");
         app_.add_flag("--quiet", o.quiet, "no warnings on standard error (errors still)");
+        app_.add_flag("--steps", o.steps,
+                      "after the report, the tableau after each exchange step (with --json, the member \"steps\")");
+        app_.add_flag("--ranges", o.ranges,
+                      "after the report, the sensitivity ranges of solution 1's basis (with --json, the member "
+                      "\"ranges\")");
         Excludes(json, "--brief", "JSON always carries every figure");
         Excludes(json, "--digits", "JSON numbers carry 21 digits: the 80-bit value read back");
         Excludes(json, "--lang", "JSON's keys and words are the same in both languages");

@@ -20,6 +20,8 @@ struct Options {
     bool exact = false;
     bool relax = false;
     bool quiet = false;
+    bool steps = false;           // the exchange steps after the report
+    bool ranges = false;          // the sensitivity ranges of solution 1's basis after the report
     std::optional<bool> maximize; // --max or --min: the objective's sense, whatever the file says
 };
 

@@ -1,26 +1,31 @@
 #include "cli/solve_file.h"
 
 #include "cli/convert_model.h"
+#include "cli/exact_ranges.h"
 #include "cli/exact_report.h"
 #include "cli/exact_solution.h"
 #include "cli/json_report.h"
 #include "cli/model_report.h"
 #include "cli/read_model.h"
+#include "cli/steps_and_ranges.h"
 #include "core/edition_texts.h"
 #include "core/error_message.h"
 #include "core/number_text.h"
-#include "solver/run_certificate.h"
-#include "solver/simplex.h"
+#include "solver/arithmetic_fault.h"
+#include "solver/solve.h"
 
+#include <memory>
 #include <ostream>
 
 namespace pivora {
 namespace {
 
+// The records the run wrote, and the run itself (its bases and steps).
 struct Run {
     TSolutions S{};
     int NSol = 0;
-    RunCertificate certificate{};
+    SolveRun solve;
+    const Certificate& certificate = solve.outcome.certificate;
 };
 
 // The solution table's column k as cleaned entries.
@@ -69,6 +74,14 @@ void WriteReport(const Options& options, const LpModel& model, const SolverForm&
     WriteLines(out, ReportLines(TextsOf(options.edition), content, !options.brief));
 }
 
+// The ranges of solution 1's basis, proven from the file's decimals.
+std::optional<ExactRanges> ProvenRanges(const LpModel& model, const SolverForm& form, const Run& run)
+{
+    if (run.NSol < 1)
+        return std::nullopt;
+    return ProveRanges(model, form, run.certificate.solutionBasis[0]);
+}
+
 void WriteJson(const Options& options, const LpModel& model, const SolverForm& form, const Run& run, std::ostream& out)
 {
     std::vector<EqualityDuals> duals;
@@ -77,7 +90,38 @@ void WriteJson(const Options& options, const LpModel& model, const SolverForm& f
     const std::string exact = options.exact
         ? ", \"exact\": " + ExactJson(model, ProveVerdict(model, form, run.NSol, run.certificate), run.NSol)
         : "";
-    out << JsonReport(model, run.NSol, run.S[0][0], SolutionsOf(run, form), duals, exact) << '\n';
+    const std::vector<ModelSolution<Extended>> solutions = SolutionsOf(run, form);
+    std::string more = exact;
+    if (options.steps)
+        more += StepsJson(run.solve, SolverNames(model, form));
+    if (options.ranges && options.exact)
+        more += ExactRangesJson(ProvenRanges(model, form, run));
+    else if (options.ranges)
+        more += RangesJson(solutions.empty() ? std::nullopt : ModelRanges(model, form, run.solve, solutions[0]));
+    out << JsonReport(model, run.NSol, run.S[0][0], solutions, duals, more) << '\n';
+}
+
+// The steps and the ranges after the report, a blank line before each.
+void WriteStepsAndRanges(const Options& options, const LpModel& model, const SolverForm& form, const Run& run,
+                         std::ostream& out)
+{
+    const EditionTexts& texts = TextsOf(options.edition);
+    const Problem P(form.records.P, form.records.m, form.records.n);
+    if (options.steps) {
+        out << '\n';
+        WriteLines(out, StepsLines(texts, P, run.solve, SolverNames(model, form), options.digits));
+    }
+    if (options.ranges && options.exact) {
+        out << '\n';
+        WriteLines(out, ExactRangesLines(texts, ProvenRanges(model, form, run), run.NSol));
+    } else if (options.ranges) {
+        const std::vector<ModelSolution<Extended>> solutions = SolutionsOf(run, form);
+        out << '\n';
+        WriteLines(out,
+                   RangesLines(texts,
+                               solutions.empty() ? std::nullopt : ModelRanges(model, form, run.solve, solutions[0]),
+                               options.digits));
+    }
 }
 
 // The verdict proven from the file's decimals: the report with exact
@@ -126,20 +170,25 @@ int SolveFile(const Options& options, std::ostream& out, std::ostream& err)
     }
     const SolverForm& form = conversion.form;
 
-    Run run;
+    // The run's outcome and steps take some 100 kB: on the heap.
+    const auto run = std::make_unique<Run>();
     try {
-        RunSimplexWithCertificate(form.records.P, form.records.m, form.records.n, run.S, run.NSol, run.certificate);
+        SolveIntoRecords(Problem(form.records.P, form.records.m, form.records.n), run->S, run->NSol, run->solve.outcome,
+                         run->solve.trace);
     } catch (const ArithmeticFault& fault) {
         err << MessageWithFullStop(fault.what()) << '\n';
         return ArithmeticError;
     }
 
-    if (options.json)
-        WriteJson(options, model, form, run, out);
-    else if (options.exact)
-        WriteExact(options, model, form, run, out);
+    if (options.json) {
+        WriteJson(options, model, form, *run, out);
+        return Solved;
+    }
+    if (options.exact)
+        WriteExact(options, model, form, *run, out);
     else
-        WriteReport(options, model, form, run, out);
+        WriteReport(options, model, form, *run, out);
+    WriteStepsAndRanges(options, model, form, *run, out);
     return Solved;
 }
 

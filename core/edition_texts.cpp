@@ -71,6 +71,57 @@ const EditionTexts German{
 
     .blockLeftOut = "Der Block passt nicht ganz: eine Tabelle fasst höchstens 50 Variablen und 50 Bedingungen, "
                     "die Zielfunktion eine Zeile. Nicht eingefügt: %1 seiner %2 Zellen.",
+
+    .stepsTitle = "Austauschschritte",
+    .rangesTitle = "Sensitivitätsbereiche",
+    .copyText = "Kopieren",
+    .closeWindow = "Schließen",
+
+    .pivotNote = "Zeilen: Basisvariablen, Spalten: Nichtbasisvariablen und die Konstanten (1), Zielzeile zuletzt.\n"
+                 "[ ] markiert das Pivotelement des nächsten Schritts.",
+    .noSteps = "Kein Austauschschritt: das Ausgangstableau ist das letzte.",
+    .startingTableau = "Ausgangstableau:",
+    .stepHeading = "Schritt %1 (%2): %3 kommt in die Basis, %4 verlässt sie (Pivotelement in Zeile %5, Spalte %6):",
+    .equalityPhase = "Gleichungsphase",
+    .phase1 = "Phase 1",
+    .phase2 = "Phase 2",
+    .walkPhase = "Gang zu einem weiteren Optimum",
+    .moreSteps = "Es folgten %1 weitere Austauschschritte; gezeigt sind die ersten %2.",
+    .guardTookOver = "Ab hier wiederholt sich die Regel des größten Koeffizienten: die übrigen %1 Austauschschritte "
+                     "wählte ihr Zykluswächter.",
+    .endedChecked = "Das Ergebnis ist das dieser Schritte; es hielt der Prüfung am Problem stand.",
+    .endedRewritten = "Das Ergebnis ist das dieser Schritte; seine Werte wurden aus den Beweisen seiner Basen neu "
+                      "geschrieben.",
+    .endedByBases = "Das Ergebnis dieser Schritte hielt der Prüfung am Problem nicht stand; es blieb, weil die Beweise "
+                    "seiner Basen es bestätigen.",
+    .endedByStableMethod = "Das Ergebnis dieser Schritte hielt der Prüfung am Problem nicht stand; das Problem wurde "
+                           "mit dem stabilen Verfahren neu gelöst und seine Basis bewiesen (%1 Austauschschritte, "
+                           "nicht gezeigt).",
+    .endedByProvenMethod = "Das Ergebnis dieser Schritte hielt der Prüfung am Problem nicht stand; das Problem wurde "
+                           "mit dem beweisenden Verfahren neu gelöst, jeder Schritt auf dem Beweis seiner Basis (%1 "
+                           "Austauschschritte, nicht gezeigt).",
+    .endedByExactMethod = "Das Ergebnis dieser Schritte hielt der Prüfung am Problem nicht stand; das Problem wurde "
+                          "mit dem exakten Verfahren in rationaler Arithmetik neu gelöst (%1 Austauschschritte, nicht "
+                          "gezeigt).",
+
+    .rangesNote = "Bereiche der Basis der 1. Lösung: wie weit sich eine Zahl allein ändern darf, während diese Basis\n"
+                  "optimal (Zielkoeffizient) bzw. zulässig (rechte Seite) bleibt, und der Zielwert an beiden Enden.\n"
+                  "Andere optimale Basen (die der weiteren Lösungen) haben eigene Bereiche.",
+    .variableColumn = "Variable",
+    .valueColumn = "Wert",
+    .reducedCostColumn = "red. Kosten",
+    .costColumn = "Koeffizient",
+    .constraintColumn = "Bedingung",
+    .activityColumn = "Aktivität",
+    .shadowPriceColumn = "Schattenpreis",
+    .rhsColumn = "rechte Seite",
+    .lowestColumn = "kleinster",
+    .highestColumn = "größter",
+    .objectiveAtLowestColumn = "Ziel beim kleinsten",
+    .objectiveAtHighestColumn = "Ziel beim größten",
+    .noRanges = "Keine Bereiche: das Problem hat kein Optimum.",
+    .rangesNotProven = "Keine bewiesenen Bereiche: die Basis der 1. Lösung ist für die Dezimalzahlen, wie sie "
+                       "geschrieben sind, nicht als optimal bewiesen.",
 };
 
 const EditionTexts English{
@@ -141,6 +192,53 @@ const EditionTexts English{
 
     .blockLeftOut = "The block does not fit in full: a grid holds at most 50 variables and 50 constraints, "
                     "the objective a single row. Not pasted: %1 of its %2 cells.",
+
+    .stepsTitle = "Exchange steps",
+    .rangesTitle = "Sensitivity ranges",
+    .copyText = "Copy",
+    .closeWindow = "Close",
+
+    .pivotNote = "Rows: basic variables; columns: non-basic variables and the constants (1); the objective row last.\n"
+                 "[ ] marks the pivot of the next step.",
+    .noSteps = "No exchange step: the starting tableau is the last.",
+    .startingTableau = "Starting tableau:",
+    .stepHeading = "Step %1 (%2): %3 enters the basis, %4 leaves it (pivot in row %5, column %6):",
+    .equalityPhase = "equality phase",
+    .phase1 = "phase 1",
+    .phase2 = "phase 2",
+    .walkPhase = "walk to a further optimum",
+    .moreSteps = "%1 further exchange steps followed; the first %2 are shown.",
+    .guardTookOver = "From here on the largest-coefficient rule repeats itself: its cycling guard chose the remaining "
+                     "%1 exchange steps.",
+    .endedChecked = "The outcome is these steps' own; it passed its check against the problem.",
+    .endedRewritten = "The outcome is these steps' own; its values were written afresh from the proofs of its bases.",
+    .endedByBases = "The outcome of these steps failed its check against the problem; it was kept because the proofs "
+                    "of its bases confirm it.",
+    .endedByStableMethod = "The outcome of these steps failed its check against the problem; the problem was solved "
+                           "again by the stable method and its basis proven (%1 exchange steps, not shown).",
+    .endedByProvenMethod = "The outcome of these steps failed its check against the problem; the problem was solved "
+                           "again by the proven method, every step on a proof of its basis (%1 exchange steps, not "
+                           "shown).",
+    .endedByExactMethod = "The outcome of these steps failed its check against the problem; the problem was solved "
+                          "again by the exact method in rational arithmetic (%1 exchange steps, not shown).",
+
+    .rangesNote = "Ranges of solution 1's basis: how far one figure alone may move while this basis stays optimal\n"
+                  "(objective coefficient) or feasible (right-hand side), and the objective at both ends.\n"
+                  "Other optimal bases (those of the further solutions) have ranges of their own.",
+    .variableColumn = "Variable",
+    .valueColumn = "Value",
+    .reducedCostColumn = "Reduced cost",
+    .costColumn = "Coefficient",
+    .constraintColumn = "Constraint",
+    .activityColumn = "Activity",
+    .shadowPriceColumn = "Shadow price",
+    .rhsColumn = "Right-hand side",
+    .lowestColumn = "Lowest",
+    .highestColumn = "Highest",
+    .objectiveAtLowestColumn = "Objective at lowest",
+    .objectiveAtHighestColumn = "Objective at highest",
+    .noRanges = "No ranges: the problem has no optimum.",
+    .rangesNotProven = "No proven ranges: solution 1's basis is not proven optimal for the decimals as written.",
 };
 
 } // namespace

@@ -74,6 +74,53 @@ struct EditionTexts {
     // A pasted block that does not fit even at 50 variables and 50
     // constraints: %1 the fields left out, %2 all the block's fields.
     std::string_view blockLeftOut;
+
+    // The report area's menu items and the titles of the windows they open.
+    std::string_view stepsTitle;
+    std::string_view rangesTitle;
+    std::string_view copyText; // the windows' buttons
+    std::string_view closeWindow;
+
+    // The exchange steps: the tableaus' notes and headings; %1 the step's
+    // number, %2 its phase, %3 and %4 the entering and leaving variables, %5
+    // and %6 the pivot's row and column (from 1).
+    std::string_view pivotNote;
+    std::string_view noSteps;
+    std::string_view startingTableau;
+    std::string_view stepHeading;
+    std::string_view equalityPhase;
+    std::string_view phase1;
+    std::string_view phase2;
+    std::string_view walkPhase;
+    // After the steps shown: %1 the steps not shown, %2 those shown.
+    std::string_view moreSteps;
+    std::string_view guardTookOver;
+    // How the outcome was reached where it is not simply the steps' own; %1
+    // the exchange steps of the method that solved the problem again.
+    std::string_view endedChecked;
+    std::string_view endedRewritten;
+    std::string_view endedByBases;
+    std::string_view endedByStableMethod;
+    std::string_view endedByProvenMethod;
+    std::string_view endedByExactMethod;
+
+    // The sensitivity ranges: what they mean, the two tables' headers, the
+    // limits that are none, and the outcomes that have none.
+    std::string_view rangesNote;
+    std::string_view variableColumn;
+    std::string_view valueColumn;
+    std::string_view reducedCostColumn;
+    std::string_view costColumn;
+    std::string_view constraintColumn;
+    std::string_view activityColumn;
+    std::string_view shadowPriceColumn;
+    std::string_view rhsColumn;
+    std::string_view lowestColumn;
+    std::string_view highestColumn;
+    std::string_view objectiveAtLowestColumn;
+    std::string_view objectiveAtHighestColumn;
+    std::string_view noRanges;
+    std::string_view rangesNotProven; // proven ranges asked for, the basis not proven
 };
 
 const EditionTexts& TextsOf(Edition edition);

@@ -29,10 +29,13 @@ SolveEnd SolveUnlessStopped(SolveRecords& records, const std::atomic<bool>& stop
     Settings settings;
     settings.stop = StopFlag(stop);
     // The outcome is about 100 kB: on the heap, not on a worker's stack.
-    const auto outcome = std::make_unique<Outcome>();
-    const Verdict verdict =
-        SolveIntoRecords(Problem(records.P, records.m, records.n), records.S, records.NSol, *outcome, settings);
-    return verdict == Verdict::Stopped ? SolveEnd::Stopped : SolveEnd::Solved;
+    auto run = std::make_shared<SolveRun>();
+    const Verdict verdict = SolveIntoRecords(Problem(records.P, records.m, records.n), records.S, records.NSol,
+                                             run->outcome, run->trace, settings);
+    if (verdict == Verdict::Stopped)
+        return SolveEnd::Stopped;
+    records.run = std::move(run);
+    return SolveEnd::Solved;
 }
 
 void EndSolveCommand(SolveControls& controls, Edition edition, const SolveRecords& records)

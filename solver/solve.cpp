@@ -191,7 +191,8 @@ EndingProof ProveEnding(const Problem& P, const Tableau& t, const Outcome& recor
 }
 
 // A proven ending of the last resort: nothing more for no solution or
-// unbounded; at an optimum, the solutions along the walk on proven signs.
+// unbounded; at an optimum, the solutions along the walk on proven signs,
+// whose steps count among the last resort's.
 void RecordProvenOutcome(const Problem& P, PhasesEnd end, std::unique_ptr<BasisProof> proof, Attempt& attempt,
                          Trace& trace)
 {
@@ -202,8 +203,10 @@ void RecordProvenOutcome(const Problem& P, PhasesEnd end, std::unique_ptr<BasisP
     Outcome& record = attempt.lastResort->record;
     LoadProvenValues(*proof, t);
     ProvenWalk walk(P, t, record.certificate, std::move(proof));
-    Recording run{record, trace.rule, attempt.settings.stop};
+    ExchangeRecord log;
+    Recording run{record, log, attempt.settings.stop};
     RecordOptimaAlong(walk, t, P.Sigma(), run);
+    trace.lastResortExchangeSteps += log.Total();
 }
 
 // A re-solve reaches values the largest-coefficient rule never computed.
@@ -404,6 +407,12 @@ void WriteRecords(const Outcome& outcome, const Problem& P, TSolutions& S, int& 
 Verdict SolveIntoRecords(const Problem& P, TSolutions& S, int& NSol, Outcome& outcome, const Settings& settings)
 {
     Trace trace;
+    return SolveIntoRecords(P, S, NSol, outcome, trace, settings);
+}
+
+Verdict SolveIntoRecords(const Problem& P, TSolutions& S, int& NSol, Outcome& outcome, Trace& trace,
+                         const Settings& settings)
+{
     try {
         Solve(P, outcome, trace, settings);
     } catch (...) {

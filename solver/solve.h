@@ -51,5 +51,9 @@ void WriteRecords(const Outcome& outcome, const Problem& P, TSolutions& S, int& 
 // processor would have left them; after a stop, nothing. Returns the
 // outcome's verdict.
 Verdict SolveIntoRecords(const Problem& P, TSolutions& S, int& NSol, Outcome& outcome, const Settings& settings = {});
+// The same, keeping the run's record for the caller (the steps a window or
+// the command line shows).
+Verdict SolveIntoRecords(const Problem& P, TSolutions& S, int& NSol, Outcome& outcome, Trace& trace,
+                         const Settings& settings = {});
 
 } // namespace pivora

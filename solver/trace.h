@@ -12,13 +12,15 @@ enum RunPhase { EqualityPhase, Phase1, Phase2, Walk, RunPhaseCount };
 
 // One exchange step: its phase, the pivot's row and column in the tableau,
 // and the labels of the variable that entered the basis (it now names the
-// row) and of the one that left (it now names the column).
+// row) and of the one that left (it now names the column). A step chosen
+// after the cycling guard took over the phase is no longer the rule's own.
 struct ExchangeStep {
     RunPhase phase;
     int row;
     int column;
     int entering;
     int leaving;
+    bool byGuard = false;
 };
 
 // The exchange steps of one run of the phases and the walk: how many in each
@@ -89,10 +91,9 @@ struct Trace {
     int repairRounds = 0;
     // Exchange steps of the last resort, walk included.
     int lastResortExchangeSteps = 0;
-    // The largest-coefficient rule's exchange steps (last: see
-    // ExchangeRecord). Where the last resort ends with an optimum on proven
-    // values, the steps of its walk over alternative optima are counted here
-    // too, under Walk.
+    // The largest-coefficient rule's exchange steps, walk included, and
+    // nothing else: the last resort's steps are only counted above (last: see
+    // ExchangeRecord).
     ExchangeRecord rule;
 };
 

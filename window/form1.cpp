@@ -1,7 +1,9 @@
 #include "window/form1.h"
 
+#include "core/basis_ranges.h"
 #include "core/cell_block.h"
 #include "core/edition_texts.h"
+#include "core/exchange_steps.h"
 #include "core/grid_layout.h"
 #include "window/cell_grid.h"
 #include "window/count_box.h"
@@ -9,6 +11,7 @@
 #include "window/edition_icon.h"
 #include "window/report_area.h"
 #include "window/solve_worker.h"
+#include "window/text_window.h"
 #include "window/working_panel.h"
 
 #include <QAction>
@@ -217,6 +220,7 @@ TForm1::TForm1(Edition edition, SolveStage solve, QWidget* parent)
     connectHandlers();
     addShortcuts();
     addGridMenus();
+    addReportMenu();
     working_ = new WorkingPanel(edition_, *this);
     connect(working_, &WorkingPanel::cancelAsked, this, &TForm1::CancelSolve);
     NVars->setFocus();
@@ -394,6 +398,57 @@ void TForm1::addGridMenus()
         grid->addAction(undo_);
     }
     showUndoState();
+}
+
+// The report's menu offers the steps of the run it shows (after every
+// outcome) and the ranges of its optimum.
+void TForm1::addReportMenu()
+{
+    const EditionTexts& texts = TextsOf(edition_);
+    steps_ = new QAction(Text(texts.stepsTitle), this);
+    steps_->setObjectName(QStringLiteral("stepsAction"));
+    connect(steps_, &QAction::triggered, this, &TForm1::showSteps);
+    ranges_ = new QAction(Text(texts.rangesTitle), this);
+    ranges_->setObjectName(QStringLiteral("rangesAction"));
+    connect(ranges_, &QAction::triggered, this, &TForm1::showRanges);
+    Sol->addMenuEntries({steps_, ranges_});
+    keepShownRun(nullptr, 10);
+}
+
+void TForm1::keepShownRun(std::shared_ptr<const SolveRecords> records, int digits)
+{
+    shownRun_ = records && records->run ? std::move(records) : nullptr;
+    shownDigits_ = digits;
+    steps_->setEnabled(shownRun_ != nullptr);
+    ranges_->setEnabled(shownRun_ && shownRun_->NSol >= 1);
+}
+
+void TForm1::showSteps()
+{
+    if (!shownRun_)
+        return;
+    const EditionTexts& texts = TextsOf(edition_);
+    const SolveRecords& records = *shownRun_;
+    QStringList lines;
+    for (const std::string& line : StepsLines(texts, Problem(records.P, records.m, records.n), *records.run,
+                                              WindowNames(texts, records.n, records.m), shownDigits_))
+        lines << QString::fromStdString(line);
+    auto* window = new TextWindow(Text(texts.stepsTitle), lines, Text(texts.copyText), Text(texts.closeWindow), this);
+    window->setObjectName(QStringLiteral("steps"));
+    window->show();
+}
+
+void TForm1::showRanges()
+{
+    if (!shownRun_)
+        return;
+    const EditionTexts& texts = TextsOf(edition_);
+    QStringList lines;
+    for (const std::string& line : RangesLines(texts, WindowRanges(texts, *shownRun_), shownDigits_))
+        lines << QString::fromStdString(line);
+    auto* window = new TextWindow(Text(texts.rangesTitle), lines, Text(texts.copyText), Text(texts.closeWindow), this);
+    window->setObjectName(QStringLiteral("ranges"));
+    window->show();
 }
 
 CellGrid& TForm1::gridOf(Grid grid) const
@@ -594,12 +649,14 @@ void TForm1::TabDblClick(QObject*)
     ZF->changeCells(ClearObjectiveInputs);
     recordStep(UndoKind::Clearing, constraintsBefore, objectiveBefore, counts());
     Sol->clearLines();
+    keepShownRun(nullptr, shownDigits_);
     FormActivate(this);
 }
 
 void TForm1::SolDblClick(QObject*)
 {
     Sol->clearLines();
+    keepShownRun(nullptr, shownDigits_);
 }
 
 // The command reads the grids here and now; its solver runs on a thread of
@@ -614,6 +671,7 @@ void TForm1::SolveClick(QObject*)
     auto records = std::make_unique<SolveRecords>();
     if (!BeginSolveCommand(*command, edition_, *records)) {
         command->apply();
+        keepShownRun(nullptr, shownDigits_);
         emit solveEnded();
         return;
     }
@@ -642,11 +700,13 @@ void TForm1::EndSolve()
     working_->end();
     if (const std::exception_ptr fault = worker->fault()) {
         command->apply();
+        keepShownRun(nullptr, shownDigits_);
         emit solveEnded();
         std::rethrow_exception(fault);
     }
     EndSolveCommand(*command, edition_, worker->records());
     command->apply();
+    keepShownRun(std::make_shared<SolveRecords>(worker->records()), Digits->digits());
     emit solveEnded();
 }
 

@@ -77,6 +77,13 @@ private:
     void connectHandlers();
     void addShortcuts();
     void addGridMenus();
+    void addReportMenu();
+
+    // The run whose report Sol shows, for the steps and ranges windows; none
+    // once the report is gone.
+    void keepShownRun(std::shared_ptr<const SolveRecords> records, int digits);
+    void showSteps();
+    void showRanges();
 
     // The grids' undo: Ctrl+Z in a cell beyond its own typing, or the menu.
     void UndoLastStep();
@@ -116,7 +123,11 @@ private:
     Edition edition_;
     bool activated_ = false;
     UndoHistory history_;
-    QAction* undo_ = nullptr; // in both grids' menus, named after the step it takes back
+    QAction* undo_ = nullptr;   // in both grids' menus, named after the step it takes back
+    QAction* steps_ = nullptr;  // in the report's menu
+    QAction* ranges_ = nullptr; // in the report's menu
+    std::shared_ptr<const SolveRecords> shownRun_;
+    int shownDigits_ = 10;
 
     // The Solve command whose solver runs, its writes held back, and the runs
     // cancelled but not yet over (their outcome is dropped when they end).

@@ -1,6 +1,11 @@
 #include "window/report_area.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QTextCursor>
+
+#include <memory>
 
 namespace pivora {
 
@@ -48,6 +53,31 @@ void ReportArea::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mouseDoubleClickEvent(event);
     emit doubleClicked();
+}
+
+// The editing entries as ever, then the area's own; a right-click or the
+// menu key opens it.
+void ReportArea::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    if (!menuEntries_.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(menuEntries_);
+    }
+    menu->exec(event->globalPos());
+}
+
+// Shift+F10 opens the menu at the caret, as the menu key does where the
+// desktop delivers it.
+void ReportArea::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint at = cursorRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+        contextMenuEvent(&menu);
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 // A double-click on the area's frame reaches the area itself, which a

@@ -34,6 +34,7 @@ public:
 
     // Whether the guard took over phase 1 or phase 2.
     bool GuardFired(RunPhase phase) const { return guardFired_[phase]; }
+    bool GuardHasTakenOver() const override { return stage_ != Stage::LargestCoefficient; }
 
 private:
     enum class Stage { LargestCoefficient, FeasibilityKeeping, LowestLabel };

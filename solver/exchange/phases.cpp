@@ -26,7 +26,7 @@ Progress MakeExchange(PivotingPolicy& policy, Recording& run, RunPhase phase, co
     }
     const Tableau& t = policy.tableau();
     run.log.Record({phase, step.row, step.column, static_cast<int>(t.RowLabel(step.row)),
-                    static_cast<int>(t.ColumnLabel(step.column))});
+                    static_cast<int>(t.ColumnLabel(step.column)), policy.GuardHasTakenOver()});
     return Progress::GoOn;
 }
 

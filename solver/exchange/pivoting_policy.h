@@ -69,6 +69,10 @@ public:
     // The phases have ended; the Extended tableau must show where they ended.
     virtual void PhasesEnded() {}
 
+    // Whether the steps the policy now chooses are its cycling guard's
+    // rather than its own rule's.
+    virtual bool GuardHasTakenOver() const { return false; }
+
     // An equality whose row no column can take is redundant: its row becomes
     // an ordinary one, its slack basic at 0.
     void KeepAsOrdinaryRow(int r) { t.RowLabel(r) = -(r + 1); }

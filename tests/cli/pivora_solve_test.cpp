@@ -6,12 +6,15 @@
 #include "cli/exact_solution.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -415,6 +418,14 @@ TEST(PivoraSolve, EveryPairOfOptionsWorksOrIsRefusedWithAReason)
          [&](const Result& r) {
              return has(r.out, {"Zmin", "\"objective\": -2.59"});
          }},
+        {"--steps",
+         [&](const Result& r) {
+             return has(r.out, {"Starting tableau:", "Ausgangstableau:", "\"steps\""});
+         }},
+        {"--ranges",
+         [&](const Result& r) {
+             return has(r.out, {"Ranges of solution 1", "Bereiche der Basis", "\"ranges\""});
+         }},
     };
     const std::set<std::pair<std::string, std::string>> refused = {{"--brief", "--json"},
                                                                    {"--digits 3", "--json"},
@@ -444,6 +455,101 @@ TEST(PivoraSolve, EveryPairOfOptionsWorksOrIsRefusedWithAReason)
             EXPECT_TRUE(options[a].shows(r)) << pair << " loses " << options[a].args << ":\n" << r.out << r.err;
             EXPECT_TRUE(options[b].shows(r)) << pair << " loses " << options[b].args << ":\n" << r.out << r.err;
         }
+    }
+}
+
+// Maximise 3x + 2y subject to x + y <= 4, x + 3y <= 7, x <= 3 as a bound.
+// By hand: x = 3 at its bound, y = 1, c2's slack 1. With y = b1 - 3 and c2's
+// slack 13 - 3 b1, b1 may move in [3, 13/3]; c2's side may fall to 6. The
+// objective 11 - s - 2 s1 (s the distance of x from its bound, s1 c1's
+// slack) keeps this basis while x's cost is 2 or more and y's in [0, 3].
+TEST(PivoraSolve, StepsAndRangesInTheModelsTerms)
+{
+    const fs::path file = WriteFile("bounded.lp",
+                                    "Maximize\n obj: 3 x + 2 y\nSubject To\n c1: x + y <= 4\n"
+                                    " c2: x + 3 y <= 7\nBounds\n x <= 3\nEnd\n");
+    const Result json = Solve("--json --steps --ranges " + file.string());
+    ASSERT_EQ(json.exit, 0) << json.err;
+    EXPECT_NE(json.out.find("\"steps\": [{\"phase\": \"phase 2\", \"row\": 2, \"column\": 0, \"entering\": \"x\", "
+                            "\"leaving\": \"x<=\"}, {\"phase\": \"phase 2\", \"row\": 0, \"column\": 1, \"entering\": "
+                            "\"y\", \"leaving\": \"c1\"}], \"steps_not_shown\": 0"),
+              std::string::npos)
+        << json.out;
+    auto member = [&](const std::string& name) { return json.out.substr(json.out.find("\"" + name + "\": {\"")); };
+    EXPECT_EQ(JsonValue(member("x"), "cost_lower"), 2);
+    EXPECT_NE(member("x").find("\"cost_upper\": null"), std::string::npos);
+    EXPECT_EQ(JsonValue(member("y"), "cost_lower"), 0);
+    EXPECT_EQ(JsonValue(member("y"), "cost_upper"), 3);
+    EXPECT_EQ(JsonValue(member("c1"), "rhs_lower"), 3);
+    EXPECT_NEAR(double(JsonValue(member("c1"), "rhs_upper")), 13.0 / 3, 1e-15);
+    EXPECT_EQ(JsonValue(member("c2"), "rhs_lower"), 6);
+    EXPECT_NE(member("c2").find("\"rhs_upper\": null"), std::string::npos);
+
+    // The text: x's reduced cost is what its bound is worth, 1.
+    const std::vector<std::string> lines = Lines(Solve("--ranges " + file.string()).out);
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& l) {
+                               return l.starts_with("x ") && l.find(" 3  ") != std::string::npos &&
+                                   l.find("  1  ") != std::string::npos && l.ends_with("  -");
+                           }),
+              lines.end());
+
+    // No optimum, no ranges; the steps still show.
+    const fs::path unbounded = WriteFile("unbounded.lp", "Maximize\n obj: x\nSubject To\n c1: - x + y <= 1\nEnd\n");
+    const Result none = Solve("--json --steps --ranges " + unbounded.string());
+    EXPECT_NE(none.out.find("\"steps\": [], \"steps_not_shown\": 0"), std::string::npos) << none.out;
+    EXPECT_NE(none.out.find("\"ranges\": null"), std::string::npos) << none.out;
+    EXPECT_NE(
+        Solve("--ranges --lang de " + unbounded.string()).out.find("Keine Bereiche: das Problem hat kein Optimum."),
+        std::string::npos);
+}
+
+// A JSON limit: a number, a fraction "p/q" or "p", or null (none).
+std::optional<long double> Limit(const nlohmann::json& v)
+{
+    if (v.is_null())
+        return std::nullopt;
+    if (v.is_number())
+        return v.get<long double>();
+    const std::string text = v.get<std::string>();
+    const size_t slash = text.find('/');
+    const long double p = std::strtold(text.substr(0, slash).c_str(), nullptr);
+    return slash == std::string::npos ? p : p / std::strtold(text.c_str() + slash + 1, nullptr);
+}
+
+// The ranges proven from the decimals are the 80-bit ones, within what
+// 80-bit arithmetic loses, on models with every bound kind, ranged rows and
+// both senses; with the fractions of the hand-computed model above.
+TEST(PivoraSolve, ExactRangesAreTheFractionsOfTheRanges)
+{
+    const fs::path bounded = WriteFile("bounded.lp",
+                                       "Maximize\n obj: 3 x + 2 y\nSubject To\n c1: x + y <= 4\n"
+                                       " c2: x + 3 y <= 7\nBounds\n x <= 3\nEnd\n");
+    const std::string exact = Solve("--json --exact --ranges " + bounded.string()).out;
+    EXPECT_NE(exact.find("\"c1\": {\"rhs_lower\": \"3\", \"rhs_upper\": \"13/3\"}"), std::string::npos) << exact;
+    EXPECT_NE(Solve("--exact --ranges " + bounded.string()).out.find("13/3"), std::string::npos);
+
+    for (const char* file : {"every_bound.mps", "afiro.mps", "fraction.lp", "range_pair_a.mps"}) {
+        const auto floating = nlohmann::json::parse(Solve("--json --ranges " + DataFile(file)).out)["ranges"];
+        const auto proven = nlohmann::json::parse(Solve("--json --exact --ranges " + DataFile(file)).out)["ranges"];
+        ASSERT_FALSE(floating.is_null()) << file;
+        ASSERT_FALSE(proven.is_null()) << file;
+        int limits = 0;
+        for (const char* kind : {"columns", "rows"}) {
+            for (const auto& [name, ends] : floating[kind].items()) {
+                for (const auto& [end, value] : ends.items()) {
+                    const std::optional<long double> a = Limit(value);
+                    const std::optional<long double> b = Limit(proven[kind][name][end]);
+                    ASSERT_EQ(a.has_value(), b.has_value()) << file << " " << name << " " << end;
+                    if (a) {
+                        ++limits;
+                        EXPECT_NEAR(double(*a), double(*b), 1e-9 * (1 + std::fabs(double(*b))))
+                            << file << " " << name << " " << end;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(limits, 0) << file;
     }
 }
 

@@ -1,0 +1,51 @@
+// The exchange steps of one run, shown as the exchange method writes them:
+// the starting tableau and the tableau after each step, rows the basic
+// variables, columns the non-basic variables and the constants, the
+// objective row last. The tableaus are the run's own, bit for bit: the
+// recorded steps are made again from the starting tableau by the solver's
+// own set-up and exchange step, in the same order.
+#pragma once
+
+#include "core/edition_texts.h"
+#include "core/solve_records.h"
+#include "solver/exchange/tableau.h"
+#include "solver/problem.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pivora {
+
+// The names of the variables a label stands for: +j names variables[j-1],
+// -i slacks[i-1], and 0 (an equality's slack) "0".
+struct LabelNames {
+    std::vector<std::string> variables;
+    std::vector<std::string> slacks;
+
+    std::string Of(int label) const;
+};
+
+// x1..xn and y1..ym, as the window's report names them.
+LabelNames WindowNames(const EditionTexts& texts, int n, int m);
+
+// Calls `visit` with the starting tableau (steps done 0) and after each of
+// the first `steps` recorded steps of the rule (up to those kept), in order.
+// An equality that no column could take shows as an ordinary row once the
+// equality phase has passed its row, as the run relabelled it.
+void ReplaySteps(const Problem& P, const SolveRun& run, int steps,
+                 const std::function<void(const Tableau& t, int stepsDone)>& visit);
+
+// The steps the text shows: the rule's own, up to the first its cycling
+// guard chose, and no more than it kept.
+int ShownSteps(const Trace& trace);
+
+// The phase's name in the texts of an edition.
+std::string_view PhaseName(const EditionTexts& texts, RunPhase phase);
+
+// The whole text: tableaus with the next pivot marked, each step's heading,
+// then what followed the steps shown and how the outcome was reached.
+std::vector<std::string> StepsLines(const EditionTexts& texts, const Problem& P, const SolveRun& run,
+                                    const LabelNames& names, int digits);
+
+} // namespace pivora

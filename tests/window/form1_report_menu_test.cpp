@@ -1,0 +1,147 @@
+// The report's menu: the exchange steps and the ranges of the run the report
+// shows, each in a window of its own, in the edition's texts.
+#include "window/form1.h"
+#include "window/text_window.h"
+
+#include "form_driver.h"
+#include "menu_picker.h"
+#include "qstring_printer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace pivora {
+namespace {
+
+QString U(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// Maximise 3 x1 + 5 x2 subject to x1 <= 4, 2 x2 <= 12, 3 x1 + 2 x2 <= 18.
+void EnterWorkedExample(FormDriver& driver)
+{
+    driver.step(driver.NCons(), 1);
+    const char* rows[3][4] = {{"1", "0", "<=", "4"}, {"0", "2", "<=", "12"}, {"3", "2", "<=", "18"}};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 4; ++j)
+            driver.NB()->setCell(j + 1, i + 1, QString::fromLatin1(rows[i][j]));
+    }
+    driver.ZF()->setCell(1, 1, "3");
+    driver.ZF()->setCell(2, 1, "5");
+}
+
+struct MenuCase {
+    Edition edition;
+    const char* steps;
+    const char* ranges;
+    const char* startingTableau;
+    const char* rangesNoteStart;
+    const char* copy;
+};
+
+const MenuCase MenuCases[] = {
+    {Edition::English, "Exchange steps", "Sensitivity ranges", "Starting tableau:", "Ranges of solution 1's basis",
+     "Copy"},
+    {Edition::German, "Austauschschritte", "Sensitivitätsbereiche",
+     "Ausgangstableau:", "Bereiche der Basis der 1. Lösung", "Kopieren"},
+};
+
+TextWindow* OpenFromMenu(FormDriver& driver, const char* entry, const char* name)
+{
+    // A right-click reaches the report through its viewport.
+    const MenuChoice choice = PickFromMenu(driver.Sol()->viewport(), {20, 20}, U(entry));
+    EXPECT_TRUE(choice.picked) << entry << " offered: " << choice.offered.join(", ").toStdString();
+    return driver.form->findChild<TextWindow*>(QString::fromLatin1(name));
+}
+
+TEST(ReportMenu, OpensStepsAndRangesOfTheShownOptimumInBothEditions)
+{
+    for (const MenuCase& c : MenuCases) {
+        FormDriver driver(c.edition);
+        EnterWorkedExample(driver);
+        driver.clickSolve();
+        const QString report = driver.Sol()->toPlainText();
+
+        TextWindow* steps = OpenFromMenu(driver, c.steps, "steps");
+        ASSERT_NE(steps, nullptr);
+        EXPECT_TRUE(steps->isVisible());
+        EXPECT_FALSE(steps->isModal());
+        EXPECT_EQ(steps->windowTitle(), U(c.steps));
+        EXPECT_TRUE(steps->text().contains(U(c.startingTableau)));
+        EXPECT_TRUE(steps->text().contains("Z              -1            -1.5   36"));
+        auto* copy = steps->findChild<QPushButton*>("copy");
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->text(), U(c.copy));
+        copy->click();
+        EXPECT_EQ(QApplication::clipboard()->text(), steps->text());
+
+        TextWindow* ranges = OpenFromMenu(driver, c.ranges, "ranges");
+        ASSERT_NE(ranges, nullptr);
+        EXPECT_TRUE(ranges->text().startsWith(U(c.rangesNoteStart)));
+        // Escape closes a window, which then goes.
+        ranges->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(ranges));
+        QTest::keyClick(ranges, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return driver.form->findChild<TextWindow*>("ranges") == nullptr; }));
+        EXPECT_EQ(driver.Sol()->toPlainText(), report) << "the report stays as it was";
+    }
+}
+
+// Shift+F10 opens the same menu, and the arrow keys and Return pick from it.
+TEST(ReportMenu, KeyboardReachesTheEntries)
+{
+    FormDriver driver(Edition::English);
+    EnterWorkedExample(driver);
+    driver.clickSolve();
+    driver.Sol()->setFocus();
+    QTimer::singleShot(50, [] {
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        // From the bottom: Sensitivity ranges, then Exchange steps.
+        QTest::keyClick(menu, Qt::Key_Up);
+        QTest::keyClick(menu, Qt::Key_Up);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::keyClick(driver.Sol(), Qt::Key_F10, Qt::ShiftModifier);
+    QTest::qWait(100);
+    EXPECT_NE(driver.form->findChild<TextWindow*>("steps"), nullptr);
+}
+
+// Steps after every outcome; ranges only after an optimum; neither once the
+// report is cleared.
+TEST(ReportMenu, OffersWhatTheShownOutcomeHas)
+{
+    FormDriver driver(Edition::English);
+    const auto enabled = [&](const char* name) { return driver.form->findChild<QAction*>(name)->isEnabled(); };
+    EXPECT_FALSE(enabled("stepsAction"));
+    EXPECT_FALSE(enabled("rangesAction"));
+
+    // Maximise x1 subject to -x1 + x2 <= 1, x2 <= 1: unbounded.
+    driver.NB()->setCell(1, 1, "-1");
+    driver.NB()->setCell(2, 1, "1");
+    driver.NB()->setCell(4, 1, "1");
+    driver.NB()->setCell(2, 2, "1");
+    driver.NB()->setCell(4, 2, "1");
+    driver.ZF()->setCell(1, 1, "1");
+    driver.clickSolve();
+    ASSERT_TRUE(driver.Sol()->toPlainText().startsWith("SOLUTION INFINITE!"));
+    EXPECT_TRUE(enabled("stepsAction"));
+    EXPECT_FALSE(enabled("rangesAction"));
+
+    driver.ZF()->setCell(1, 1, "-1");
+    driver.clickSolve();
+    EXPECT_TRUE(enabled("stepsAction"));
+    EXPECT_TRUE(enabled("rangesAction"));
+
+    driver.form->SolDblClick();
+    EXPECT_FALSE(enabled("stepsAction"));
+    EXPECT_FALSE(enabled("rangesAction"));
+}
+
+} // namespace
+} // namespace pivora
