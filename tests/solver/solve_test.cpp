@@ -54,6 +54,8 @@ struct Ending {
     Seeded problem;
     EndingStep step;
     Guard guard = Guard::Quiet;
+    // For a proposal in higher precision: the bits of the one proven.
+    int proposalBits = 0;
 };
 
 constexpr auto Spreads = Seeded::Generator::Spreads;
@@ -75,9 +77,24 @@ const Ending Endings[] = {
     {"ProposedNoSolutionProvenAtOnce", {Orders, DecimalOrders, 2, 31}, EndingStep::Proposal},
     {"ProposedOptimumProvenAfterARepair", {Orders, DecimalOrders, 3, 226}, EndingStep::Repair},
     {"ProposedUnboundednessProvenAfterARepair", {Orders, DecimalOrders, 4, 20}, EndingStep::Repair},
-    {"OptimumOfProvenStepsWhereRepairsFail", {Orders, DecimalOrders, 7, 16}, EndingStep::ProvenSteps},
-    {"NoSolutionOfProvenSteps", {Orders, DecimalOrders, 7, 88}, EndingStep::ProvenSteps},
-    {"UnboundedByTheExactMethodWithinItsBudget", {Orders, DecimalOrders, 8, 137}, EndingStep::ExactWithinBudget},
+    {"OptimumProposedInHigherPrecisionWhereRepairsFail",
+     {Orders, DecimalOrders, 7, 16},
+     EndingStep::HigherPrecision,
+     Guard::Quiet,
+     1024},
+    {"UnboundednessProposedInHigherPrecision",
+     {Orders, DecimalOrders, 5, 43},
+     EndingStep::HigherPrecision,
+     Guard::Quiet,
+     1024},
+    {"UnboundednessProposedInTheSecondPrecision",
+     {Spreads, BinaryOrders, 6, 397},
+     EndingStep::HigherPrecision,
+     Guard::Quiet,
+     2048},
+    {"UnboundedByProvenStepsWhereHigherPrecisionFails", {Spreads, BinaryOrders, 8, 203}, EndingStep::ProvenSteps},
+    {"NoSolutionOfProvenSteps", {Orders, DecimalOrders, 9, 223}, EndingStep::ProvenSteps},
+    {"UnboundedByTheExactMethodWithinItsBudget", {Orders, DecimalOrders, 14, 306}, EndingStep::ExactWithinBudget},
     {"OptimumOfTheExactMethodWithinItsBudget", {Orders, DecimalOrders, 11, 121}, EndingStep::ExactWithinBudget},
 };
 
@@ -94,6 +111,8 @@ const char* NameOf(EndingStep step)
         return "the proposal";
     case EndingStep::Repair:
         return "a repair";
+    case EndingStep::HigherPrecision:
+        return "the proposal in higher precision";
     case EndingStep::ProvenSteps:
         return "the proven steps";
     case EndingStep::ExactWithinBudget:
@@ -150,8 +169,9 @@ Guard GuardOf(const Trace& trace)
 Extended ToleranceOf(const Ending& ending)
 {
     const bool proven = ending.guard == Guard::Rewritten || ending.step == EndingStep::Proposal ||
-        ending.step == EndingStep::Repair || ending.step == EndingStep::ProvenSteps ||
-        ending.step == EndingStep::ExactWithinBudget || ending.step == EndingStep::ExactPastBudget;
+        ending.step == EndingStep::Repair || ending.step == EndingStep::HigherPrecision ||
+        ending.step == EndingStep::ProvenSteps || ending.step == EndingStep::ExactWithinBudget ||
+        ending.step == EndingStep::ExactPastBudget;
     return proven ? 0x1p-63L : 1e-9L;
 }
 
@@ -164,17 +184,21 @@ TEST_P(SolveEndingTest, EndsAtItsStepWithTheTrueOutcome)
     const auto run = Solve(lp);
     EXPECT_EQ(NameOf(run->trace.endedBy), std::string(NameOf(ending.step)));
     EXPECT_EQ(GuardOf(run->trace), ending.guard);
+    if (ending.step == EndingStep::HigherPrecision) {
+        EXPECT_EQ(run->trace.proposalBits, ending.proposalBits);
+    }
     EXPECT_TRUE(IsTheTrueOutcome(lp, *run, ToleranceOf(ending)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Solve, SolveEndingTest, ::testing::ValuesIn(Endings),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Problems whose Solve takes a fifth of a second to a second, long enough to
-// be stopped while it runs: Klee and Minty's cube at 50 (the rule alone,
-// 30,000 exchange steps before its backstop ends the phase), a 50 x 50
-// problem of decimal orders (ended by the proven steps) and a degenerate
-// 38 x 38 of binary orders (ended by the exact method past its budget).
+// Problems whose Solve takes from a sixteenth of a second to half a second,
+// long enough to be stopped while it runs: Klee and Minty's cube at 50 (the
+// rule alone, 30,000 exchange steps before its backstop ends the phase), a
+// 50 x 50 problem of decimal orders (about 0.2 s, ended by the proposal in
+// higher precision) and a degenerate 38 x 38 of binary orders (about 65 ms,
+// ended there too).
 LinearProgram KleeMintysCube()
 {
     const int n = 50;
