@@ -229,8 +229,10 @@ const char* ProofName(EndingStep step)
         return "proven-steps";
     case EndingStep::ExactWithinBudget:
         return "exact";
-    case EndingStep::ExactPastBudget:
-        return "beyond-budget";
+    case EndingStep::HighestPrecision:
+        return "highest-precision";
+    case EndingStep::Refused:
+        return "refused";
     default:
         return "none";
     }

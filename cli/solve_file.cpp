@@ -132,6 +132,9 @@ int SolveFile(const Options& options, std::ostream& out, std::ostream& err)
     } catch (const ArithmeticFault& fault) {
         err << MessageWithFullStop(fault.what()) << '\n';
         return ArithmeticError;
+    } catch (const UnprovenOutcome&) {
+        err << "pivora-solve: " << options.file << ": no outcome could be proven; nothing is reported\n";
+        return Unproven;
     }
 
     if (options.json)

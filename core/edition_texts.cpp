@@ -43,6 +43,7 @@ const EditionTexts German{
 
     .noSolution = "KEINE LÖSUNG!",
     .unbounded = "LÖSUNG UNENDLICH!",
+    .unproven = "KEIN BEWIESENES ERGEBNIS!",
     .countSeparator = "  ",
     .solutionWord = "LÖSUNG",
     .pluralEnding = "EN",
@@ -113,6 +114,7 @@ const EditionTexts English{
 
     .noSolution = "NO SOLUTION!",
     .unbounded = "SOLUTION INFINITE!",
+    .unproven = "NO PROVEN RESULT!",
     .countSeparator = "  ",
     .solutionWord = "SOLUTION",
     .pluralEnding = "S",

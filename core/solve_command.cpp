@@ -32,11 +32,19 @@ SolveEnd SolveUnlessStopped(SolveRecords& records, const std::atomic<bool>& stop
     const auto outcome = std::make_unique<Outcome>();
     const Verdict verdict =
         SolveIntoRecords(Problem(records.P, records.m, records.n), records.S, records.NSol, *outcome, settings);
+    records.unproven = verdict == Verdict::Refused;
     return verdict == Verdict::Stopped ? SolveEnd::Stopped : SolveEnd::Solved;
 }
 
+// Where the solver proved no outcome, the report says so in one line; the
+// grids keep what the user typed.
 void EndSolveCommand(SolveControls& controls, Edition edition, const SolveRecords& records)
 {
+    if (records.unproven) {
+        controls.appendReportLine(std::string(TextsOf(edition).unproven));
+        controls.focusReport();
+        return;
+    }
     WriteReport(controls, TextsOf(edition), DecimalSeparator, records);
 }
 
@@ -47,7 +55,11 @@ void RunSolveCommand(SolveControls& controls, Edition edition)
         return;
     // An arithmetic fault leaves here: the report stays empty and the defaults
     // written while reading stay in the grids.
-    RunSimplex(records.P, records.m, records.n, records.S, records.NSol);
+    try {
+        RunSimplex(records.P, records.m, records.n, records.S, records.NSol);
+    } catch (const UnprovenOutcome&) {
+        records.unproven = true;
+    }
     EndSolveCommand(controls, edition, records);
 }
 

@@ -48,8 +48,9 @@ struct ExchangeRecord {
 // The step of the Solve that ended it (solve.cpp): the rule's outcome kept
 // after its check or on the proof of its bases; the last resort's proposal
 // proven at once or after a repair, or its proposal in higher precision; the
-// proven method; the exact method within its budget or past it. The rule
-// alone when asked for it, and a Solve that was asked to stop.
+// proven method; the exact method within its budget, or a proposal in still
+// higher precision past it; a refusal where nothing proved an outcome. The
+// rule alone when asked for it, and a Solve that was asked to stop.
 enum class EndingStep {
     RuleAlone,
     Check,
@@ -59,7 +60,8 @@ enum class EndingStep {
     HigherPrecision,
     ProvenSteps,
     ExactWithinBudget,
-    ExactPastBudget,
+    HighestPrecision,
+    Refused,
     Stopped,
 };
 

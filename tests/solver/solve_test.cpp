@@ -117,8 +117,10 @@ const char* NameOf(EndingStep step)
         return "the proven steps";
     case EndingStep::ExactWithinBudget:
         return "the exact method within its budget";
-    case EndingStep::ExactPastBudget:
-        return "the exact method past its budget";
+    case EndingStep::HighestPrecision:
+        return "the proposal in the highest precision";
+    case EndingStep::Refused:
+        return "a refusal";
     case EndingStep::Stopped:
         return "a stop";
     }
@@ -171,7 +173,7 @@ Extended ToleranceOf(const Ending& ending)
     const bool proven = ending.guard == Guard::Rewritten || ending.step == EndingStep::Proposal ||
         ending.step == EndingStep::Repair || ending.step == EndingStep::HigherPrecision ||
         ending.step == EndingStep::ProvenSteps || ending.step == EndingStep::ExactWithinBudget ||
-        ending.step == EndingStep::ExactPastBudget;
+        ending.step == EndingStep::HighestPrecision;
     return proven ? 0x1p-63L : 1e-9L;
 }
 
@@ -296,6 +298,26 @@ TEST(StoppedSolve, TheRuleStopsBetweenItsExchangeSteps)
     const auto run = SolveStoppedAfter(KleeMintysCube(), std::chrono::milliseconds(20), verdict);
     EXPECT_EQ(verdict, Verdict::Stopped);
     EXPECT_LT(run->trace.rule.steps[Phase2], CyclingBackstopSteps);
+}
+
+// A refused Solve must never read as "no solution": its records stay as the
+// caller left them, as a stopped Solve's do.
+TEST(RefusedSolve, LeavesTheRecordsAsTheyWere)
+{
+    const LinearProgram lp = Draw({Spreads, Integers, 2, 1});
+    const TProblem matrix = lp.Matrix();
+    const Problem P(matrix, lp.m(), lp.n());
+    auto outcome = std::make_unique<Outcome>();
+    outcome->refused = true;
+    outcome->NSol = 0;
+    outcome->columns = 1;
+    auto S = std::make_unique<TSolutions>();
+    (*S)[0][0] = 7;
+    int NSol = 99;
+    WriteRecords(*outcome, P, *S, NSol);
+    EXPECT_EQ(outcome->verdict(), Verdict::Refused);
+    EXPECT_EQ(NSol, 99);
+    EXPECT_EQ((*S)[0][0], 7);
 }
 
 } // namespace
