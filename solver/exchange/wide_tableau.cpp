@@ -17,6 +17,15 @@ bool IsResidue(mpfr_srcptr updated, mpfr_exp_t largerTerm, long residueBits)
     return !mpfr_zero_p(updated) && mpfr_get_exp(updated) <= largerTerm - residueBits;
 }
 
+// A product below 2^productExponent leaves `sum` as it is when added to it:
+// below half a unit in its last place, it rounds away. Skipping it saves the
+// product, the costly part of the step, and changes no bit. On coefficients
+// spread over hundreds of orders of magnitude most products are that small.
+bool BelowHalfAnUlp(mpfr_exp_t productExponent, mpfr_srcptr sum)
+{
+    return !mpfr_zero_p(sum) && productExponent <= mpfr_get_exp(sum) - mpfr_get_prec(sum) - 2;
+}
+
 mpfr_exp_t ExponentOf(mpfr_srcptr x)
 {
     return mpfr_zero_p(x) ? mpfr_get_emin() : mpfr_get_exp(x);
@@ -81,8 +90,9 @@ void WideTableau::SubstituteIntoRow(int i, int r, int s)
     if (mpfr_zero_p(factor)) {
         return;
     }
+    const mpfr_exp_t factorExponent = mpfr_get_exp(factor);
     for (int j = 0; j <= t.n; ++j) {
-        if (j == s || mpfr_zero_p(x_[r][j])) {
+        if (j == s || mpfr_zero_p(x_[r][j]) || BelowHalfAnUlp(factorExponent + mpfr_get_exp(x_[r][j]), x_[i][j])) {
             continue;
         }
         mpfr_mul(product_, factor, x_[r][j], MPFR_RNDN);
