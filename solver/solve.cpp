@@ -47,7 +47,7 @@ constexpr int MaxRepairRounds = 3;
 // once its Extended run and the repairs left the outcome unproven. Measured
 // on coefficients spread over 1e-160..1e160 (about 2^-531..2^531), the
 // problems that come here: at 25 x 25 a proposal in 128 bits was proven in 0
-// of 12 runs, in 256 bits in 1, in 512 bits in 4, in 1024 bits in 10 and in
+// of 12 runs, in 256 bits in 1, in 512 bits in 3, in 1024 bits in 9 and in
 // 2048 bits in all 12; at 50 x 50 in 1024 bits in 5 of 6 and in 2048 bits in
 // all 6. A round in 1024 bits costs about four times one in 128.
 constexpr int ProposalBits[] = {1024, 2048};
