@@ -32,12 +32,12 @@ constexpr int ProblemsPerSet = 64;
 constexpr double Tolerance = 1e-6;
 const int Sizes[] = {10, 25, 50};
 
-// RunSimplex takes up to a tenth of a second on a wide-range problem of
-// 25 x 25, about half a second at 50 x 50 and up to minutes where the proven
-// method cannot end it (its exact method past its budget), so those sets
-// hold only a few problems, and at 50 x 50 RunSimplex runs on none of them
-// unless asked to (--pivora-wide-50=N): the whole program stays within a
-// couple of minutes.
+// RunSimplex takes about 15 ms on a wide-range problem of 25 x 25 and about
+// a tenth of a second at 50 x 50 (its slowest a few tenths; past the exact
+// method's budget, seconds in the highest precision), so those sets hold
+// only a few problems, and at 50 x 50 RunSimplex runs on none of them unless
+// asked to (--pivora-wide-50=N): the whole program stays within a couple of
+// minutes.
 constexpr int FewProblems = 4;
 const char* const PivoraWide50Option = "--pivora-wide-50=";
 

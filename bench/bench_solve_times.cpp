@@ -1,8 +1,9 @@
 // The CPU time of every single Solve, by class of problem and size: the
 // median and the worst, and how often each path of the run was taken (the
 // largest-coefficient rule kept as it is, its guard fired, kept by the proof
-// of its bases, re-solved and proven in floating point, after a repair, by
-// the proven method, by the exact method within its budget, or past it).
+// of its bases, re-solved and proven in floating point, after a repair, in
+// higher precision, by the proven method, by the exact method within its
+// budget, in the highest precision past it, or refused).
 // Beside the whole Solve, the time
 // beyond the largest-coefficient rule's own run (the same problem solved by
 // the rule alone, subtracted): the check, the proofs and the re-solves.
@@ -111,8 +112,8 @@ double CpuSeconds()
 }
 
 struct Paths {
-    int kept = 0, guarded = 0, keptByBases = 0, floatingPoint = 0, repaired = 0, exact = 0, provenSteps = 0,
-        beyondBudget = 0, faults = 0;
+    int kept = 0, guarded = 0, keptByBases = 0, floatingPoint = 0, repaired = 0, higherPrecision = 0, exact = 0,
+        provenSteps = 0, highestPrecision = 0, refused = 0, faults = 0;
 
     void Count(const Trace& s)
     {
@@ -121,9 +122,11 @@ struct Paths {
         keptByBases += s.keptByBases;
         floatingPoint += s.endedBy == EndingStep::Proposal;
         repaired += s.endedBy == EndingStep::Repair;
+        higherPrecision += s.endedBy == EndingStep::HigherPrecision;
         exact += s.endedBy == EndingStep::ExactWithinBudget;
         provenSteps += s.endedBy == EndingStep::ProvenSteps;
-        beyondBudget += s.endedBy == EndingStep::ExactPastBudget;
+        highestPrecision += s.endedBy == EndingStep::HighestPrecision;
+        refused += s.endedBy == EndingStep::Refused;
     }
 };
 
@@ -172,23 +175,21 @@ void Report(const char* name, int size, Times& times, const Paths& p)
     const double beyond = Median(times.beyondRule);
     std::printf("%-26s %2d x %-2d %4zu solves  median %8.3f ms  worst %8.3f ms  beyond the rule: median %7.3f "
                 "ms  worst %7.3f ms | rule kept %d, guard %d, kept by bases %d, proven %d, after repair %d, "
-                "proven steps %d, exact %d, exact past its budget %d, faults %d\n",
+                "higher precision %d, proven steps %d, exact %d, highest precision %d, refused %d, faults %d\n",
                 name, size, size, times.solve.size(), 1e3 * median, 1e3 * times.solve.back(), 1e3 * beyond,
                 1e3 * times.beyondRule.back(), p.kept, p.guarded, p.keptByBases, p.floatingPoint, p.repaired,
-                p.provenSteps, p.exact, p.beyondBudget, p.faults);
+                p.higherPrecision, p.provenSteps, p.exact, p.highestPrecision, p.refused, p.faults);
     std::fflush(stdout);
 }
 
-// Where the proven method cannot end it, the last resort takes one or two
-// seconds a solve on wide-range problems of 25 x 25, and at 50 x 50 the
-// proven method alone about half a second, the exact method after it up to a
-// minute: a few of those.
+// Wide-range problems of 50 x 50 take a tenth of a second to a second a
+// solve, their slowest more: 20 of them at most.
 int ProblemCount(Class kind, int size, int count)
 {
-    if (kind != WideRange || size < 25) {
+    if (kind != WideRange || size < 50) {
         return count;
     }
-    return std::min(count, size == 25 ? 10 : 1);
+    return std::min(count, 20);
 }
 
 } // namespace

@@ -223,12 +223,16 @@ const char* ProofName(EndingStep step)
         return "floating-point";
     case EndingStep::Repair:
         return "after-repair";
+    case EndingStep::HigherPrecision:
+        return "higher-precision";
     case EndingStep::ProvenSteps:
         return "proven-steps";
     case EndingStep::ExactWithinBudget:
         return "exact";
-    case EndingStep::ExactPastBudget:
-        return "beyond-budget";
+    case EndingStep::HighestPrecision:
+        return "highest-precision";
+    case EndingStep::Refused:
+        return "refused";
     default:
         return "none";
     }
@@ -247,7 +251,8 @@ void WritePath(std::ostream& out, const Trace& s)
     out << " guard=" << s.guardFired[Phase1] << s.guardFired[Phase2] << " check=" << s.checkFired
         << " kept=" << s.keptByBases << " rewritten=" << s.rewrittenFromBases << " replaced=" << s.outcomeReplaced
         << " rule=" << s.ruleNSol << "/" << Hex(s.ruleOptimum) << " proof=" << ProofName(s.endedBy)
-        << " repairs=" << s.repairRounds << " resolveSteps=" << s.lastResortExchangeSteps << " first=";
+        << " repairs=" << s.repairRounds << " bits=" << s.proposalBits << " resolveSteps=" << s.lastResortExchangeSteps
+        << " first=";
     for (int k = 0; k < std::min(s.rule.kept, FirstStepsShown); ++k) {
         const ExchangeStep& e = s.rule.first[k];
         out << e.phase << ":" << e.row << ":" << e.column << ";";

@@ -118,6 +118,7 @@ Exit status:
      error, a number beyond the 80-bit range, a problem too large, integer
      markers without --relax, quadratic terms
   3  an arithmetic fault in the solver (its text on standard error)
+  4  no outcome could be proven (on the problems measured, never)
 
 Examples:
   pivora-solve afiro.mps

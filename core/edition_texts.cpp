@@ -43,6 +43,7 @@ const EditionTexts German{
 
     .noSolution = "KEINE LÖSUNG!",
     .unbounded = "LÖSUNG UNENDLICH!",
+    .unproven = "KEIN BEWIESENES ERGEBNIS!",
     .countSeparator = "  ",
     .solutionWord = "LÖSUNG",
     .pluralEnding = "EN",
@@ -97,6 +98,9 @@ const EditionTexts German{
     .endedByStableMethod = "Das Ergebnis dieser Schritte hielt der Prüfung am Problem nicht stand; das Problem wurde "
                            "mit dem stabilen Verfahren neu gelöst und seine Basis bewiesen (%1 Austauschschritte, "
                            "nicht gezeigt).",
+    .endedByStableMethodInBits = "Das Ergebnis dieser Schritte hielt der Prüfung am Problem nicht stand; das Problem "
+                                 "wurde mit dem stabilen Verfahren in %2-Bit-Arithmetik neu gelöst und seine Basis "
+                                 "bewiesen (%1 Austauschschritte, nicht gezeigt).",
     .endedByProvenMethod = "Das Ergebnis dieser Schritte hielt der Prüfung am Problem nicht stand; das Problem wurde "
                            "mit dem beweisenden Verfahren neu gelöst, jeder Schritt auf dem Beweis seiner Basis (%1 "
                            "Austauschschritte, nicht gezeigt).",
@@ -164,6 +168,7 @@ const EditionTexts English{
 
     .noSolution = "NO SOLUTION!",
     .unbounded = "SOLUTION INFINITE!",
+    .unproven = "NO PROVEN RESULT!",
     .countSeparator = "  ",
     .solutionWord = "SOLUTION",
     .pluralEnding = "S",
@@ -216,6 +221,9 @@ const EditionTexts English{
                     "of its bases confirm it.",
     .endedByStableMethod = "The outcome of these steps failed its check against the problem; the problem was solved "
                            "again by the stable method and its basis proven (%1 exchange steps, not shown).",
+    .endedByStableMethodInBits = "The outcome of these steps failed its check against the problem; the problem was "
+                                 "solved again by the stable method in %2-bit arithmetic and its basis proven (%1 "
+                                 "exchange steps, not shown).",
     .endedByProvenMethod = "The outcome of these steps failed its check against the problem; the problem was solved "
                            "again by the proven method, every step on a proof of its basis (%1 exchange steps, not "
                            "shown).",

@@ -34,12 +34,22 @@ SolveEnd SolveUnlessStopped(SolveRecords& records, const std::atomic<bool>& stop
                                              run->outcome, run->trace, settings);
     if (verdict == Verdict::Stopped)
         return SolveEnd::Stopped;
-    records.run = std::move(run);
+    // A refused run leaves the records as they were: no steps or ranges to show.
+    records.unproven = verdict == Verdict::Refused;
+    if (!records.unproven)
+        records.run = std::move(run);
     return SolveEnd::Solved;
 }
 
+// Where the solver proved no outcome, the report says so in one line; the
+// grids keep what the user typed.
 void EndSolveCommand(SolveControls& controls, Edition edition, const SolveRecords& records)
 {
+    if (records.unproven) {
+        controls.appendReportLine(std::string(TextsOf(edition).unproven));
+        controls.focusReport();
+        return;
+    }
     WriteReport(controls, TextsOf(edition), DecimalSeparator, records);
 }
 
@@ -50,7 +60,11 @@ void RunSolveCommand(SolveControls& controls, Edition edition)
         return;
     // An arithmetic fault leaves here: the report stays empty and the defaults
     // written while reading stay in the grids.
-    RunSimplex(records.P, records.m, records.n, records.S, records.NSol);
+    try {
+        RunSimplex(records.P, records.m, records.n, records.S, records.NSol);
+    } catch (const UnprovenOutcome&) {
+        records.unproven = true;
+    }
     EndSolveCommand(controls, edition, records);
 }
 

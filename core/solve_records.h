@@ -22,11 +22,12 @@ struct SolveRun {
 };
 
 struct SolveRecords {
-    int n = 0;      // variables, from NVars
-    int m = 0;      // constraints, from NCons
-    TProblem P{};   // filled by the reading, never written by the solver
-    TSolutions S{}; // filled by the solver
-    int NSol = 0;   // 0 no feasible solution, -1 unbounded, 1..50 solutions
+    int n = 0;             // variables, from NVars
+    int m = 0;             // constraints, from NCons
+    TProblem P{};          // filled by the reading, never written by the solver
+    TSolutions S{};        // filled by the solver
+    int NSol = 0;          // 0 no feasible solution, -1 unbounded, 1..50 solutions
+    bool unproven = false; // the solver proved no outcome: S and NSol as they were
     // Set by SolveUnlessStopped once the run has ended; none after a fault.
     std::shared_ptr<const SolveRun> run;
 };

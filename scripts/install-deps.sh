@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  libgmp-dev libcli11-dev nlohmann-json3-dev
+  libgmp-dev libmpfr-dev libcli11-dev nlohmann-json3-dev
   clang libclang-rt-14-dev clang-format
   libglpk-dev coinor-libclp-dev liblpsolve55-dev
   fonts-liberation fonts-dejavu-core

@@ -5,17 +5,28 @@
 
 namespace pivora {
 
+namespace {
+
+void ThrowIfRefused(Verdict verdict)
+{
+    if (verdict == Verdict::Refused) {
+        throw UnprovenOutcome();
+    }
+}
+
+} // namespace
+
 void RunSimplex(const TProblem& P, const int& m, const int& n, TSolutions& S, int& NSol)
 {
     Outcome outcome;
-    SolveIntoRecords(Problem(P, m, n), S, NSol, outcome);
+    ThrowIfRefused(SolveIntoRecords(Problem(P, m, n), S, NSol, outcome));
 }
 
 void RunSimplexWithCertificate(const TProblem& P, const int& m, const int& n, TSolutions& S, int& NSol,
                                RunCertificate& certificate)
 {
     Outcome outcome;
-    SolveIntoRecords(Problem(P, m, n), S, NSol, outcome);
+    ThrowIfRefused(SolveIntoRecords(Problem(P, m, n), S, NSol, outcome));
     certificate = outcome.certificate;
 }
 

@@ -8,14 +8,18 @@
 // 3. otherwise its bases decide: it stands when they prove it;
 // 4. otherwise the last resort: the stable method proposes a basis, the proof
 //    decides it, up to three repairs go on from the proof;
-// 5. then the proven method, every step on a proof of its basis;
-// 6. then the exact method within its budget;
-// 7. and finally the exact method past it.
+// 5. then the stable method again in 1024 and 2048 bits, each proposal
+//    decided by the proof;
+// 6. then the proven method, every step on a proof of its basis;
+// 7. then the exact method within its budget;
+// 8. then the stable method in 4096 and 8192 bits;
+// 9. and where nothing proved an outcome, a refusal.
 #include "solver/solve.h"
 
 #include <cmath>
 #include <memory>
 #include <new>
+#include <span>
 
 #include "solver/check/outcome_check.h"
 #include "solver/exchange/exact_policy.h"
@@ -38,6 +42,17 @@ constexpr Extended GuardedTolerance = 1e-15L;
 
 // Rounds of rebuilding the tableau from the proof and going on.
 constexpr int MaxRepairRounds = 3;
+
+// The precisions, in bits, in which the stable method proposes a basis again
+// once its Extended run and the repairs left the outcome unproven. Measured
+// on coefficients spread over 1e-160..1e160 (about 2^-531..2^531), the
+// problems that come here: at 25 x 25 a proposal in 128 bits was proven in 0
+// of 12 runs, in 256 bits in 1, in 512 bits in 3, in 1024 bits in 9 and in
+// 2048 bits in all 12; at 50 x 50 in 1024 bits in 5 of 6 and in 2048 bits in
+// all 6. A round in 1024 bits costs about four times one in 128.
+constexpr int ProposalBits[] = {1024, 2048};
+// Past the exact method's budget, before the Solve refuses.
+constexpr int HighestProposalBits[] = {4096, 8192};
 
 // What the last resort works with from its first step to its last: its own
 // outcome, handed over only once proven; the proof of the basis the stable
@@ -281,7 +296,47 @@ Next ProposeAndRepair(const Problem& P, Attempt& attempt, Trace& trace)
     return HandOver(P, attempt, trace);
 }
 
-// 5. Still unproven, the proven method goes on from the last basis whose
+// The stable method again in each of `precisions` in turn; the proof decides
+// each proposal. One whose basis it proves is where the proven method goes
+// on from, and where the exact method starts.
+Next ProposeInPrecisions(const Problem& P, std::span<const int> precisions, EndingStep step, Attempt& attempt,
+                         Trace& trace)
+{
+    LastResort& last = *attempt.lastResort;
+    Tableau& t = attempt.t;
+    for (const int bits : precisions) {
+        if (attempt.settings.stop.Raised()) {
+            return Next::GoesOn;
+        }
+        ExchangeRecord log;
+        Recording run{last.record, log, attempt.settings.stop};
+        const BasisLabels start = t.Labels();
+        const PhasesEnd end = ProposeInPrecision(P, {bits, start}, t, run);
+        trace.lastResortExchangeSteps += log.Total();
+        trace.proposalBits = bits;
+        const EndingProof proved = ProveEnding(P, t, last.record, end, *last.proof);
+        if (proved.verdict == BasisVerdict::Proven) {
+            trace.endedBy = step;
+            RecordProvenOutcome(P, end, std::move(last.proof), attempt, trace);
+            return HandOver(P, attempt, trace);
+        }
+        if (proved.basisProven) {
+            last.provenStart.Remember(t, last.record.certificate);
+            last.stableEnd = t.Labels();
+        }
+    }
+    return Next::GoesOn;
+}
+
+// 5. The stable method again, in 1024 bits, then 2048: on coefficients
+// spread over hundreds of orders of magnitude the Extended run's wrong
+// proposals come from rounding, which more bits remove.
+Next ProposeInHigherPrecision(const Problem& P, Attempt& attempt, Trace& trace)
+{
+    return ProposeInPrecisions(P, ProposalBits, EndingStep::HigherPrecision, attempt, trace);
+}
+
+// 6. Still unproven, the proven method goes on from the last basis whose
 // matrix was proven: every exchange step taken on a proof of its basis, a
 // ratio test that the next proof corrects, a bounded number of proofs, a
 // basis seen twice ends it. The proof of where it ended decides.
@@ -304,7 +359,7 @@ Next TakeProvenSteps(const Problem& P, Attempt& attempt, Trace& trace)
     return HandOver(P, attempt, trace);
 }
 
-// 6. Then the exact method in rational arithmetic, from the basis the stable
+// 7. Then the exact method in rational arithmetic, from the basis the stable
 // method ended on, within a budget that keeps the Solve quick.
 Next SolveExactlyWithinBudget(const Problem& P, Attempt& attempt, Trace& trace)
 {
@@ -320,24 +375,29 @@ Next SolveExactlyWithinBudget(const Problem& P, Attempt& attempt, Trace& trace)
     return HandOver(P, attempt, trace);
 }
 
-// 7. Finally the exact method without a budget: slow, but the outcome is
-// proven. On coefficients spread over 1e-160..1e160 the stable method's own
-// outcome was wrong in most runs measured, and a wrong outcome is worse than
-// a slow one.
-Next SolveExactlyPastBudget(const Problem& P, Attempt& attempt, Trace& trace)
+// 8. Past the budget, the stable method once more in 4096 and then 8192
+// bits: seconds at 50 x 50, but bounded, where the exact method's numbers
+// grow without a bound that would keep the Solve within minutes.
+Next ProposeInHighestPrecision(const Problem& P, Attempt& attempt, Trace& trace)
 {
-    LastResort& last = *attempt.lastResort;
-    ExchangeRecord log;
-    Recording run{last.record, log, attempt.settings.stop};
-    const ExactRun exact = SolveExactly(P, last.stableEnd, Unbudgeted, attempt.t, run);
-    trace.lastResortExchangeSteps += exact.stepsTowardStart + log.Total();
-    trace.endedBy = EndingStep::ExactPastBudget;
-    return HandOver(P, attempt, trace);
+    return ProposeInPrecisions(P, HighestProposalBits, EndingStep::HighestPrecision, attempt, trace);
+}
+
+// 9. Nothing has proven an outcome: the Solve gives none rather than one it
+// cannot vouch for, and the caller's records stay as they were.
+Next Refuse(const Problem&, Attempt& attempt, Trace& trace)
+{
+    Outcome& outcome = attempt.outcome;
+    outcome.refused = true;
+    outcome.NSol = 0;
+    outcome.columns = 0;
+    trace.endedBy = EndingStep::Refused;
+    return Next::Ends;
 }
 
 constexpr Step Steps[] = {
-    RunTheRule,      KeepIfTheCheckHolds,      KeepIfItsBasesProveIt,  ProposeAndRepair,
-    TakeProvenSteps, SolveExactlyWithinBudget, SolveExactlyPastBudget,
+    RunTheRule,      KeepIfTheCheckHolds,      KeepIfItsBasesProveIt,     ProposeAndRepair, ProposeInHigherPrecision,
+    TakeProvenSteps, SolveExactlyWithinBudget, ProposeInHighestPrecision, Refuse,
 };
 
 void Begin(Outcome& outcome, Trace& trace)
@@ -349,6 +409,7 @@ void Begin(Outcome& outcome, Trace& trace)
     outcome.NSol = 0;
     outcome.columns = 0;
     outcome.stopped = false;
+    outcome.refused = false;
 }
 
 // Asked to stop, a step may have ended early with what it had: none of it
@@ -397,7 +458,7 @@ void SolveByTheRuleAlone(const Problem& P, Outcome& outcome, Trace& trace, const
 
 void WriteRecords(const Outcome& outcome, const Problem& P, TSolutions& S, int& NSol)
 {
-    if (outcome.stopped) {
+    if (outcome.stopped || outcome.refused) {
         return;
     }
     CopyColumns(outcome.S, S, P.n() + P.m() + 1, outcome.columns);

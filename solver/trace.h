@@ -49,18 +49,21 @@ struct ExchangeRecord {
 
 // The step of the Solve that ended it (solve.cpp): the rule's outcome kept
 // after its check or on the proof of its bases; the last resort's proposal
-// proven at once or after a repair; the proven method; the exact method
-// within its budget or past it. The rule alone when asked for it, and a
-// Solve that was asked to stop.
+// proven at once or after a repair, or its proposal in higher precision; the
+// proven method; the exact method within its budget, or a proposal in still
+// higher precision past it; a refusal where nothing proved an outcome. The
+// rule alone when asked for it, and a Solve that was asked to stop.
 enum class EndingStep {
     RuleAlone,
     Check,
     Bases,
     Proposal,
     Repair,
+    HigherPrecision,
     ProvenSteps,
     ExactWithinBudget,
-    ExactPastBudget,
+    HighestPrecision,
+    Refused,
     Stopped,
 };
 
@@ -89,6 +92,9 @@ struct Trace {
     EndingStep endedBy = EndingStep::Check;
     // Times the last resort rebuilt the tableau from a proof and went on.
     int repairRounds = 0;
+    // The precision of the last proposal in higher precision, in bits; 0 if
+    // none was made.
+    int proposalBits = 0;
     // Exchange steps of the last resort, walk included.
     int lastResortExchangeSteps = 0;
     // The largest-coefficient rule's exchange steps, walk included, and

@@ -9,8 +9,6 @@
 // path allocates (GMP numbers live on the heap).
 #pragma once
 
-#include <limits>
-
 #include "solver/exchange/recording.h"
 #include "solver/exchange/tableau.h"
 #include "solver/outcome.h"
@@ -23,8 +21,6 @@ namespace pivora {
 // numbers grow with every exchange, without a bound that would keep a
 // Solve instant, so it gives up beyond this.
 inline constexpr double ExactBudget = 4e6;
-// No budget at all: the method runs until it has the outcome.
-inline constexpr double Unbudgeted = std::numeric_limits<double>::infinity();
 
 // How a run of the exact method ended: with its outcome, or short of it where
 // its budget ran out (or it was asked to stop); and the exchange steps it took

@@ -9,6 +9,7 @@
 #include "solver/exchange/pivot.h"
 #include "solver/exchange/selection_rules.h"
 #include "solver/exchange/set_up.h"
+#include "solver/exchange/wide_tableau.h"
 #include "solver/proof/outcome_proof.h"
 #include "solver/proof/power_of_two_scaling.h"
 
@@ -18,6 +19,126 @@ namespace {
 // The lowest-label rule ends from any tableau, so a phase ends between two
 // resets of residue; bounding the resets bounds the whole run.
 constexpr int MaxResidueResets = MaxConstraints + MaxVariables;
+
+// The stable method's phase 1 and phase 2 choices, written once over the
+// signs and ratios of whichever tableau it runs on.
+Choice RaiseKeepingFeasibility(const SignedTableau& view, int r)
+{
+    const int s = LowestLabelPositiveColumn(view, r);
+    return s < 0 ? Choice::DeadEndAtRow(r) : Choice::ExchangeAt(FeasibilityKeepingRow(view, r, s), s);
+}
+
+Choice ImproveByLowestLabel(const SignedTableau& view)
+{
+    const Tableau& t = view.tableau();
+    const int s = LowestLabelPositiveColumn(view, t.m);
+    if (s < 0) {
+        return Choice::NoneLeft();
+    }
+    const int r = LowestLabelRatioRow(view, s);
+    return r < 0 ? Choice::DeadEndAtColumn(s) : Choice::ExchangeAt(r, s);
+}
+
+// The stable method on the wide tableau: its choices on the wide numbers,
+// its dead ends judged against the problem as the Extended run judges them,
+// on the wide numbers rounded.
+class WideStablePolicy final : public PivotingPolicy {
+public:
+    WideStablePolicy(const Problem& P, WideTableau& wide, const Certificate& certificate)
+        : PivotingPolicy(wide.t), P_(P), wide_(wide), certificate_(certificate), resetsLeft_(MaxResidueResets)
+    {
+    }
+
+    int Sign(int i, int j) const override { return wide_.Sign(i, j); }
+    int CompareRatios(int a, int b, int s) const override { return wide_.CompareRatios(a, b, s); }
+
+    void StartPhase(RunPhase) override {}
+
+    Choice EqualityExchange(int r) override
+    {
+        const int s = wide_.LargestMagnitudeColumn(r);
+        return s < 0 ? Choice::DeadEndAtRow(r) : Choice::ExchangeAt(r, s);
+    }
+    Choice RaisingExchange(int r) override { return RaiseKeepingFeasibility(*this, r); }
+    Choice ImprovingExchange() override { return ImproveByLowestLabel(*this); }
+
+    Progress Exchange(const Choice& step) override
+    {
+        wide_.Pivot(step.row, step.column);
+        return Progress::GoOn;
+    }
+
+    DeadEnd NoColumnRaises(int r) override
+    {
+        wide_.RoundInto(t);
+        return RowProvesInfeasibility(P_, t, certificate_, r) ? DeadEnd::Proof : Reset(r, t.n);
+    }
+
+    DeadEnd NoRowLimits(int s) override
+    {
+        wide_.RoundInto(t);
+        return ColumnProvesUnboundedness(P_, t, s) ? DeadEnd::Proof : Reset(t.m, s);
+    }
+
+    void PhasesEnded() override { wide_.RoundInto(t); }
+
+private:
+    DeadEnd Reset(int i, int j)
+    {
+        if (resetsLeft_ == 0) {
+            return DeadEnd::GiveUp;
+        }
+        --resetsLeft_;
+        wide_.Clear(i, j);
+        return DeadEnd::Retry;
+    }
+
+    Problem P_;
+    WideTableau& wide_;
+    const Certificate& certificate_;
+    int resetsLeft_;
+};
+
+bool BasicIn(const BasisLabels& basis, int m, int label)
+{
+    for (int i = 0; i < m; ++i) {
+        if (basis.rowLabel[i] == label) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Moves the wide tableau toward `start`: each row whose basic variable is not
+// basic there (an equality's slack never is) exchanges it for one that is,
+// through the entry of largest magnitude. The proposal then goes on from a
+// basis near its end, and needs a few exchange steps where a run from the
+// set-up took hundreds, each costlier the more bits it carries. Which column
+// holds which equality's slack is recorded as the phases would record it.
+void MoveToward(WideTableau& wide, const BasisLabels& start, Certificate& certificate)
+{
+    Tableau& t = wide.t;
+    for (int r = 0; r < t.m; ++r) {
+        const int label = static_cast<int>(t.RowLabel(r));
+        if (label != 0 && BasicIn(start, t.m, label)) {
+            continue;
+        }
+        int s = -1;
+        for (int j = 0; j < t.n; ++j) {
+            const int entering = static_cast<int>(t.ColumnLabel(j));
+            if (entering != 0 && wide.Sign(r, j) != 0 && BasicIn(start, t.m, entering) &&
+                (s < 0 || wide.CompareMagnitudes(r, j, s) > 0)) {
+                s = j;
+            }
+        }
+        if (s >= 0) {
+            if (label == 0) {
+                certificate.equalityOfColumn[s] = r + 1;
+            }
+            wide.Pivot(r, s);
+        }
+    }
+}
 
 } // namespace
 
@@ -34,18 +155,12 @@ Choice StablePolicy::EqualityExchange(int r)
 
 Choice StablePolicy::RaisingExchange(int r)
 {
-    const int s = LowestLabelPositiveColumn(*this, r);
-    return s < 0 ? Choice::DeadEndAtRow(r) : Choice::ExchangeAt(FeasibilityKeepingRow(*this, r, s), s);
+    return RaiseKeepingFeasibility(*this, r);
 }
 
 Choice StablePolicy::ImprovingExchange()
 {
-    const int s = LowestLabelPositiveColumn(*this, t.m);
-    if (s < 0) {
-        return Choice::NoneLeft();
-    }
-    const int r = LowestLabelRatioRow(*this, s);
-    return r < 0 ? Choice::DeadEndAtColumn(s) : Choice::ExchangeAt(r, s);
+    return ImproveByLowestLabel(*this);
 }
 
 Progress StablePolicy::Exchange(const Choice& step)
@@ -85,6 +200,18 @@ PhasesEnd ProposeOnScaledProblem(const Problem& P, Tableau& t, Recording& run)
     SetUp(t, scaled);
     run.outcome.certificate.ClearEqualityColumns(P.n());
     StablePolicy proposer(scaled, t, run.outcome.certificate);
+    return RunPhases(proposer, run);
+}
+
+PhasesEnd ProposeInPrecision(const Problem& P, const Precision& precision, Tableau& t, Recording& run)
+{
+    auto matrix = std::make_unique<TProblem>();
+    const Problem scaled = ScaledByPowersOfTwo(P, *matrix);
+    SetUp(t, scaled);
+    run.outcome.certificate.ClearEqualityColumns(P.n());
+    auto wide = std::make_unique<WideTableau>(t, precision.bits);
+    MoveToward(*wide, precision.start, run.outcome.certificate);
+    WideStablePolicy proposer(scaled, *wide, run.outcome.certificate);
     return RunPhases(proposer, run);
 }
 

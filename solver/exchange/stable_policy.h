@@ -49,6 +49,18 @@ private:
 // two, from the set-up, into t and the record.
 PhasesEnd ProposeOnScaledProblem(const Problem& P, Tableau& t, Recording& run);
 
+// How the stable method runs in higher precision: in binary floating point of
+// `bits` bits (64 or more), from the set-up moved toward `start` (the basis an
+// earlier run ended on).
+struct Precision {
+    int bits;
+    const BasisLabels& start;
+};
+
+// The stable method again, as ProposeOnScaledProblem, but in higher
+// precision: where rounding misled the Extended run.
+PhasesEnd ProposeInPrecision(const Problem& P, const Precision& precision, Tableau& t, Recording& run);
+
 // The stable phases once more on P, from the tableau of the proof's basis
 // (labels in t) rebuilt from the proof and its approximate inverse.
 PhasesEnd RepairFrom(const BasisProof& proof, const Problem& P, Tableau& t, Recording& run);

@@ -244,5 +244,32 @@ TEST(ExchangeSteps, StartingTableauAloneWhenNoStepIsNeeded)
     EXPECT_THAT(lines, ::testing::Not(::testing::Contains(::testing::StartsWith("Step "))));
 }
 
+// Where a later step of the Solve reached the outcome, the last line says
+// which, with the steps it took and, for a proposal in higher precision, its
+// precision. The worked example's run with its trace's ending set in turn.
+TEST(ExchangeSteps, LastLineSaysHowTheOutcomeWasReached)
+{
+    struct Ending {
+        EndingStep step;
+        const char* says;
+    };
+    const Ending endings[] = {
+        {EndingStep::Bases, "it was kept because the proofs of its bases confirm it."},
+        {EndingStep::Repair, "solved again by the stable method and its basis proven (7 exchange steps, not shown)."},
+        {EndingStep::HigherPrecision,
+         "solved again by the stable method in 1024-bit arithmetic and its basis proven (7 exchange steps"},
+        {EndingStep::ProvenSteps, "solved again by the proven method, every step on a proof of its basis (7 exchange"},
+        {EndingStep::ExactWithinBudget, "solved again by the exact method in rational arithmetic (7 exchange steps"},
+    };
+    auto solved = SolveProgram(WorkedExample());
+    for (const Ending& ending : endings) {
+        solved->run.trace.endedBy = ending.step;
+        solved->run.trace.lastResortExchangeSteps = 7;
+        solved->run.trace.proposalBits = 1024;
+        const std::vector<std::string> lines = EnglishSteps(*solved);
+        EXPECT_THAT(lines.back(), ::testing::HasSubstr(ending.says));
+    }
+}
+
 } // namespace
 } // namespace pivora

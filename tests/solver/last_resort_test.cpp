@@ -44,31 +44,33 @@ TEST(LastResort, GivesTheTrueOutcomeOfBadlyScaledProblems)
     }
 }
 
-// At 14 x 14 with magnitudes 1e-160..1e160 the stable method's outcome is
-// refuted on most of these problems, and the exact method's numbers grow
-// past its budget; the proven method, each step from a proof of its basis,
-// answers most of them before the exact method runs. Its outcomes must be
-// the true ones too.
-TEST(LastResort, ProvenStepsGiveTheTrueOutcomeBeyondTheExactBudget)
+// At 14 x 14 with magnitudes 1e-160..1e160 the stable method's Extended
+// outcome is refuted on most of these problems, and the exact method's
+// numbers grow past its budget; the stable method in higher precision answers
+// most of them, and the proven method, each step from a proof of its basis,
+// what that leaves, before the exact method runs. Their outcomes must be the
+// true ones too.
+TEST(LastResort, HigherPrecisionAndProvenStepsGiveTheTrueOutcomeBeyondTheExactBudget)
 {
     std::mt19937_64 rng(20261216);
-    int provenSteps = 0;
+    int higherPrecision = 0;
     for (int trial = 0; trial < 20; ++trial) {
         const LinearProgram lp = DrawOverOrders(rng, OrderSpreads[1], 14);
         SCOPED_TRACE(::testing::Message() << "trial " << trial);
         const auto run = Solve(lp);
         const ExactResult exact = SolveExactly(lp);
         EXPECT_EQ(std::min(run->NSol, 1), OutcomeOf(exact));
-        if (run->trace.endedBy != EndingStep::ProvenSteps) {
+        const EndingStep step = run->trace.endedBy;
+        if (step != EndingStep::HigherPrecision && step != EndingStep::ProvenSteps) {
             continue;
         }
-        ++provenSteps;
+        higherPrecision += step == EndingStep::HigherPrecision;
         if (run->NSol >= 1 && exact.outcome == ExactOutcome::Optimal) {
             const mpq_class error = abs(ExactValue(run->S[0][0]) - exact.optimum);
             EXPECT_LE(error, ExactValue(0x1p-63L) * abs(exact.optimum)) << Text(run->S[0][0]);
         }
     }
-    EXPECT_GT(provenSteps, 0) << "no outcome came from the proven method";
+    EXPECT_GT(higherPrecision, 0) << "no outcome came from the stable method in higher precision";
 }
 
 } // namespace

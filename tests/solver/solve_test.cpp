@@ -54,6 +54,8 @@ struct Ending {
     Seeded problem;
     EndingStep step;
     Guard guard = Guard::Quiet;
+    // For a proposal in higher precision: the bits of the one proven.
+    int proposalBits = 0;
 };
 
 constexpr auto Spreads = Seeded::Generator::Spreads;
@@ -75,9 +77,24 @@ const Ending Endings[] = {
     {"ProposedNoSolutionProvenAtOnce", {Orders, DecimalOrders, 2, 31}, EndingStep::Proposal},
     {"ProposedOptimumProvenAfterARepair", {Orders, DecimalOrders, 3, 226}, EndingStep::Repair},
     {"ProposedUnboundednessProvenAfterARepair", {Orders, DecimalOrders, 4, 20}, EndingStep::Repair},
-    {"OptimumOfProvenStepsWhereRepairsFail", {Orders, DecimalOrders, 7, 16}, EndingStep::ProvenSteps},
-    {"NoSolutionOfProvenSteps", {Orders, DecimalOrders, 7, 88}, EndingStep::ProvenSteps},
-    {"UnboundedByTheExactMethodWithinItsBudget", {Orders, DecimalOrders, 8, 137}, EndingStep::ExactWithinBudget},
+    {"OptimumProposedInHigherPrecisionWhereRepairsFail",
+     {Orders, DecimalOrders, 7, 16},
+     EndingStep::HigherPrecision,
+     Guard::Quiet,
+     1024},
+    {"UnboundednessProposedInHigherPrecision",
+     {Orders, DecimalOrders, 5, 43},
+     EndingStep::HigherPrecision,
+     Guard::Quiet,
+     1024},
+    {"UnboundednessProposedInTheSecondPrecision",
+     {Spreads, BinaryOrders, 6, 397},
+     EndingStep::HigherPrecision,
+     Guard::Quiet,
+     2048},
+    {"UnboundedByProvenStepsWhereHigherPrecisionFails", {Spreads, BinaryOrders, 8, 203}, EndingStep::ProvenSteps},
+    {"NoSolutionOfProvenSteps", {Orders, DecimalOrders, 9, 223}, EndingStep::ProvenSteps},
+    {"UnboundedByTheExactMethodWithinItsBudget", {Orders, DecimalOrders, 14, 306}, EndingStep::ExactWithinBudget},
     {"OptimumOfTheExactMethodWithinItsBudget", {Orders, DecimalOrders, 11, 121}, EndingStep::ExactWithinBudget},
 };
 
@@ -94,12 +111,16 @@ const char* NameOf(EndingStep step)
         return "the proposal";
     case EndingStep::Repair:
         return "a repair";
+    case EndingStep::HigherPrecision:
+        return "the proposal in higher precision";
     case EndingStep::ProvenSteps:
         return "the proven steps";
     case EndingStep::ExactWithinBudget:
         return "the exact method within its budget";
-    case EndingStep::ExactPastBudget:
-        return "the exact method past its budget";
+    case EndingStep::HighestPrecision:
+        return "the proposal in the highest precision";
+    case EndingStep::Refused:
+        return "a refusal";
     case EndingStep::Stopped:
         return "a stop";
     }
@@ -150,8 +171,9 @@ Guard GuardOf(const Trace& trace)
 Extended ToleranceOf(const Ending& ending)
 {
     const bool proven = ending.guard == Guard::Rewritten || ending.step == EndingStep::Proposal ||
-        ending.step == EndingStep::Repair || ending.step == EndingStep::ProvenSteps ||
-        ending.step == EndingStep::ExactWithinBudget || ending.step == EndingStep::ExactPastBudget;
+        ending.step == EndingStep::Repair || ending.step == EndingStep::HigherPrecision ||
+        ending.step == EndingStep::ProvenSteps || ending.step == EndingStep::ExactWithinBudget ||
+        ending.step == EndingStep::HighestPrecision;
     return proven ? 0x1p-63L : 1e-9L;
 }
 
@@ -164,17 +186,21 @@ TEST_P(SolveEndingTest, EndsAtItsStepWithTheTrueOutcome)
     const auto run = Solve(lp);
     EXPECT_EQ(NameOf(run->trace.endedBy), std::string(NameOf(ending.step)));
     EXPECT_EQ(GuardOf(run->trace), ending.guard);
+    if (ending.step == EndingStep::HigherPrecision) {
+        EXPECT_EQ(run->trace.proposalBits, ending.proposalBits);
+    }
     EXPECT_TRUE(IsTheTrueOutcome(lp, *run, ToleranceOf(ending)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Solve, SolveEndingTest, ::testing::ValuesIn(Endings),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Problems whose Solve takes a fifth of a second to a second, long enough to
-// be stopped while it runs: Klee and Minty's cube at 50 (the rule alone,
-// 30,000 exchange steps before its backstop ends the phase), a 50 x 50
-// problem of decimal orders (ended by the proven steps) and a degenerate
-// 38 x 38 of binary orders (ended by the exact method past its budget).
+// Problems whose Solve takes from a sixteenth of a second to half a second,
+// long enough to be stopped while it runs: Klee and Minty's cube at 50 (the
+// rule alone, 30,000 exchange steps before its backstop ends the phase), a
+// 50 x 50 problem of decimal orders (about 0.2 s, ended by the proposal in
+// higher precision) and a degenerate 38 x 38 of binary orders (about 65 ms,
+// ended there too).
 LinearProgram KleeMintysCube()
 {
     const int n = 50;
@@ -203,15 +229,18 @@ LinearProgram DegenerateBinaryOrders38()
     return RandomProblemOfSize(random, {38, 0.3, ShapeNumbers::BadlyScaled, 1, true, false}, 38, 38);
 }
 
+// Each is stopped well inside its run: the 38 x 38 after 5 ms, a thirteenth
+// of its time here, so that a faster machine still stops it.
 struct LongSolve {
     const char* name;
     LinearProgram (*draw)();
+    std::chrono::milliseconds stopAfter;
 };
 
 const LongSolve LongSolves[] = {
-    {"KleeMintysCube", KleeMintysCube},
-    {"DecimalOrders50", DecimalOrders50},
-    {"DegenerateBinaryOrders38", DegenerateBinaryOrders38},
+    {"KleeMintysCube", KleeMintysCube, std::chrono::milliseconds(20)},
+    {"DecimalOrders50", DecimalOrders50, std::chrono::milliseconds(20)},
+    {"DegenerateBinaryOrders38", DegenerateBinaryOrders38, std::chrono::milliseconds(5)},
 };
 
 void PrintTo(const LongSolve& solve, std::ostream* out)
@@ -241,12 +270,12 @@ std::unique_ptr<RunRecord> SolveStoppedAfter(const LinearProgram& lp, std::chron
 class StoppedSolveTest : public ::testing::TestWithParam<LongSolve> {};
 
 // Asked to stop before it begins, the Solve takes no exchange step at all;
-// asked 20 ms into its run, it returns stopped instead of with an outcome.
+// asked well into its run, it returns stopped instead of with an outcome.
 // Either way the caller's records stay as they were.
 TEST_P(StoppedSolveTest, ReturnsStoppedAndLeavesTheRecords)
 {
     const LinearProgram lp = GetParam().draw();
-    for (const auto delay : {std::chrono::milliseconds(0), std::chrono::milliseconds(20)}) {
+    for (const auto delay : {std::chrono::milliseconds(0), GetParam().stopAfter}) {
         SCOPED_TRACE(::testing::Message() << "stopped after " << delay.count() << " ms");
         Verdict verdict = Verdict::Optimum;
         const auto run = SolveStoppedAfter(lp, delay, verdict);
@@ -272,6 +301,26 @@ TEST(StoppedSolve, TheRuleStopsBetweenItsExchangeSteps)
     const auto run = SolveStoppedAfter(KleeMintysCube(), std::chrono::milliseconds(20), verdict);
     EXPECT_EQ(verdict, Verdict::Stopped);
     EXPECT_LT(run->trace.rule.steps[Phase2], CyclingBackstopSteps);
+}
+
+// A refused Solve must never read as "no solution": its records stay as the
+// caller left them, as a stopped Solve's do.
+TEST(RefusedSolve, LeavesTheRecordsAsTheyWere)
+{
+    const LinearProgram lp = Draw({Spreads, Integers, 2, 1});
+    const TProblem matrix = lp.Matrix();
+    const Problem P(matrix, lp.m(), lp.n());
+    auto outcome = std::make_unique<Outcome>();
+    outcome->refused = true;
+    outcome->NSol = 0;
+    outcome->columns = 1;
+    auto S = std::make_unique<TSolutions>();
+    (*S)[0][0] = 7;
+    int NSol = 99;
+    WriteRecords(*outcome, P, *S, NSol);
+    EXPECT_EQ(outcome->verdict(), Verdict::Refused);
+    EXPECT_EQ(NSol, 99);
+    EXPECT_EQ((*S)[0][0], 7);
 }
 
 } // namespace
