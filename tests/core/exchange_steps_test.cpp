@@ -217,17 +217,7 @@ TEST(ExchangeSteps, StepsEndWhereTheCyclingGuardTakesOver)
 // first 200 are kept and shown.
 TEST(ExchangeSteps, LongRunShowsItsFirstStepsAndCountsTheRest)
 {
-    const int n = 9;
-    LinearProgram lp;
-    for (int i = 0; i < n; ++i) {
-        Constraint row{std::vector<Extended>(n, 0), Le, std::pow(5.0L, i + 1)};
-        for (int j = 0; j < i; ++j)
-            row.a[j] = std::ldexp(1.0L, i - j + 1);
-        row.a[i] = 1;
-        lp.rows.push_back(row);
-        lp.c.push_back(std::ldexp(1.0L, n - i - 1));
-    }
-    const auto solved = SolveProgram(lp);
+    const auto solved = SolveProgram(testing::KleeMintyCube(9));
     ASSERT_EQ(solved->run.trace.rule.Total(), 511);
     const std::vector<std::string> lines = EnglishSteps(*solved);
     EXPECT_THAT(lines, ::testing::Contains(::testing::StartsWith("Step 200 (phase 2)")));

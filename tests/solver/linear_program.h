@@ -3,6 +3,7 @@
 // generators and the benchmarks share it.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "solver/records.h"
@@ -50,5 +51,23 @@ struct LinearProgram {
         return P;
     }
 };
+
+// Klee and Minty's cube: maximise sum 2^(n-j) x_j subject to
+// sum_{j<i} 2^(i-j+1) x_j + x_i <= 5^i. The largest-coefficient rule visits
+// all 2^n vertices.
+inline LinearProgram KleeMintyCube(int n)
+{
+    LinearProgram lp;
+    for (int i = 0; i < n; ++i) {
+        Constraint row{std::vector<Extended>(n, 0), Le, std::pow(5.0L, i + 1)};
+        for (int j = 0; j < i; ++j) {
+            row.a[j] = std::ldexp(1.0L, i - j + 1);
+        }
+        row.a[i] = 1;
+        lp.rows.push_back(row);
+        lp.c.push_back(std::ldexp(1.0L, n - i - 1));
+    }
+    return lp;
+}
 
 } // namespace pivora::testing

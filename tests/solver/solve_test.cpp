@@ -203,18 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Solve, SolveEndingTest, ::testing::ValuesIn(Endings),
 // ended there too).
 LinearProgram KleeMintysCube()
 {
-    const int n = 50;
-    LinearProgram lp;
-    for (int i = 0; i < n; ++i) {
-        Constraint row{std::vector<Extended>(n, 0), Le, std::pow(5.0L, i + 1)};
-        for (int j = 0; j < i; ++j) {
-            row.a[j] = std::ldexp(1.0L, i - j + 1);
-        }
-        row.a[i] = 1;
-        lp.rows.push_back(row);
-        lp.c.push_back(std::ldexp(1.0L, n - i - 1));
-    }
-    return lp;
+    return KleeMintyCube(50);
 }
 
 LinearProgram DecimalOrders50()

@@ -87,24 +87,13 @@ TEST(CyclingGuard, EndsBealesCycleAtTheTrueMinimum)
     EXPECT_FALSE(run->trace.checkFired);
 }
 
-// Klee and Minty's cube: maximise sum 2^(n-j) x_j subject to
-// sum_{j<i} 2^(i-j+1) x_j + x_i <= 5^i. The largest-coefficient rule visits
-// all 2^n vertices, so at n = 50 only the backstop ends phase 2; the
+// Klee and Minty's cube: at n = 50 only the backstop ends phase 2; the
 // lowest-label rule then finishes at x_n = b_n (5^50 as stored), its values
 // within 1e-15 of the exact ones of its basis.
 TEST(CyclingGuard, EndsKleeMintysCubeAtTheExactOptimum)
 {
     const int n = 50;
-    LinearProgram lp;
-    for (int i = 0; i < n; ++i) {
-        Constraint row{std::vector<Extended>(n, 0), Le, std::pow(5.0L, i + 1)};
-        for (int j = 0; j < i; ++j) {
-            row.a[j] = std::ldexp(1.0L, i - j + 1);
-        }
-        row.a[i] = 1;
-        lp.rows.push_back(row);
-        lp.c.push_back(std::ldexp(1.0L, n - i - 1));
-    }
+    const LinearProgram lp = KleeMintyCube(n);
 
     const auto run = Solve(lp);
     EXPECT_TRUE(run->trace.guardFired[Phase2]);
