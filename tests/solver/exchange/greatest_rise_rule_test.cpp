@@ -6,26 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "solver/exchange/greatest_rise_rule.h"
+#include "tests/solver/exchange/three_by_two.h"
 
 namespace pivora {
 namespace {
 
-// Three constraint rows over two columns, the objective row and the labels;
-// row labels sit in column 3. Column 0 holds x1, column 1 holds x2, so the
-// lowest-label rule enters column 0 wherever it may.
-Tableau ThreeByTwo(const std::vector<std::vector<Extended>>& rows)
-{
-    Tableau t;
-    t.m = 3;
-    t.n = 2;
-    for (int i = 0; i <= 4; ++i) {
-        for (int j = 0; j <= 3; ++j) {
-            t.T[i][j] = rows[i][j];
-        }
-    }
-    return t;
-}
+using testing::ThreeByTwo;
 
+// Column 0 holds x1, column 1 holds x2, so the lowest-label rule enters
+// column 0 wherever it may.
 const std::vector<Extended> Labels = {1, 2, 0, 0};
 
 int GreatestRise(Tableau t, int row)
