@@ -32,12 +32,11 @@ constexpr int ProblemsPerSet = 64;
 constexpr double Tolerance = 1e-6;
 const int Sizes[] = {10, 25, 50};
 
-// RunSimplex takes about 15 ms on a wide-range problem of 25 x 25 and about
-// a tenth of a second at 50 x 50 (its slowest a few tenths; past the exact
-// method's budget, seconds in the highest precision), so those sets hold
-// only a few problems, and at 50 x 50 RunSimplex runs on none of them unless
-// asked to (--pivora-wide-50=N): the whole program stays within a couple of
-// minutes.
+// RunSimplex takes about 5 ms on a wide-range problem of 25 x 25 and about
+// 35 ms at 50 x 50 (past the exact method's budget, seconds in the highest
+// precision), so those sets hold only a few problems; --pivora-wide-50=N has
+// it solve only the first N of the 50 x 50 (0: none). The whole program
+// stays within a couple of minutes.
 constexpr int FewProblems = 4;
 const char* const PivoraWide50Option = "--pivora-wide-50=";
 
@@ -390,7 +389,7 @@ private:
 } // namespace
 
 // Google Benchmark's own flags are gone from argv by now; what is left may
-// ask RunSimplex to solve N of the wide-range 50 x 50 problems.
+// ask RunSimplex to solve only N of the wide-range 50 x 50 problems.
 int PivoraWide50(int argc, char** argv)
 {
     for (int k = 1; k < argc; ++k) {
@@ -399,7 +398,7 @@ int PivoraWide50(int argc, char** argv)
             return std::max(0, std::atoi(argument.c_str() + std::strlen(PivoraWide50Option)));
         }
     }
-    return 0;
+    return FewProblems;
 }
 
 int main(int argc, char** argv)

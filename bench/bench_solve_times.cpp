@@ -112,8 +112,8 @@ double CpuSeconds()
 }
 
 struct Paths {
-    int kept = 0, guarded = 0, keptByBases = 0, floatingPoint = 0, repaired = 0, higherPrecision = 0, exact = 0,
-        provenSteps = 0, highestPrecision = 0, refused = 0, faults = 0;
+    int kept = 0, guarded = 0, keptByBases = 0, floatingPoint = 0, repaired = 0, higherPrecision = 0, laterProposal = 0,
+        exact = 0, provenSteps = 0, highestPrecision = 0, refused = 0, faults = 0;
 
     void Count(const Trace& s)
     {
@@ -123,6 +123,7 @@ struct Paths {
         floatingPoint += s.endedBy == EndingStep::Proposal;
         repaired += s.endedBy == EndingStep::Repair;
         higherPrecision += s.endedBy == EndingStep::HigherPrecision;
+        laterProposal += s.endedBy == EndingStep::HigherPrecision && s.proposalsInHigherPrecision > 1;
         exact += s.endedBy == EndingStep::ExactWithinBudget;
         provenSteps += s.endedBy == EndingStep::ProvenSteps;
         highestPrecision += s.endedBy == EndingStep::HighestPrecision;
@@ -175,21 +176,12 @@ void Report(const char* name, int size, Times& times, const Paths& p)
     const double beyond = Median(times.beyondRule);
     std::printf("%-26s %2d x %-2d %4zu solves  median %8.3f ms  worst %8.3f ms  beyond the rule: median %7.3f "
                 "ms  worst %7.3f ms | rule kept %d, guard %d, kept by bases %d, proven %d, after repair %d, "
-                "higher precision %d, proven steps %d, exact %d, highest precision %d, refused %d, faults %d\n",
+                "higher precision %d (%d not at the first try), proven steps %d, exact %d, highest precision %d, "
+                "refused %d, faults %d\n",
                 name, size, size, times.solve.size(), 1e3 * median, 1e3 * times.solve.back(), 1e3 * beyond,
                 1e3 * times.beyondRule.back(), p.kept, p.guarded, p.keptByBases, p.floatingPoint, p.repaired,
-                p.higherPrecision, p.provenSteps, p.exact, p.highestPrecision, p.refused, p.faults);
+                p.higherPrecision, p.laterProposal, p.provenSteps, p.exact, p.highestPrecision, p.refused, p.faults);
     std::fflush(stdout);
-}
-
-// Wide-range problems of 50 x 50 take a tenth of a second to a second a
-// solve, their slowest more: 20 of them at most.
-int ProblemCount(Class kind, int size, int count)
-{
-    if (kind != WideRange || size < 50) {
-        return count;
-    }
-    return std::min(count, 20);
 }
 
 } // namespace
@@ -204,7 +196,7 @@ int main(int argc, char** argv)
             Draws draws(1000 * kind + size);
             Times times;
             Paths paths;
-            for (int k = 0; k < ProblemCount(static_cast<Class>(kind), size, count); ++k) {
+            for (int k = 0; k < count; ++k) {
                 const auto problem = Draw(draws, static_cast<Class>(kind), size);
                 Time(*problem, *outcome, paths, times);
             }

@@ -7,16 +7,20 @@
 // 2. its outcome checked against the problem: it stands when it holds;
 // 3. otherwise its bases decide: it stands when they prove it;
 // 4. otherwise the last resort: the stable method proposes a basis, the proof
-//    decides it, up to three repairs go on from the proof;
-// 5. then the stable method again in 1024 and 2048 bits, each proposal
-//    decided by the proof;
+//    decides it, up to three repairs go on from the proof where the
+//    coefficients span few enough binary orders for them to help;
+// 5. then the stable method again in higher precision, first in about as
+//    many bits as the coefficients span, twice, then in 1024 and 2048 bits,
+//    each proposal decided by the proof;
 // 6. then the proven method, every step on a proof of its basis;
 // 7. then the exact method within its budget;
 // 8. then the stable method in 4096 and 8192 bits;
 // 9. and where nothing proved an outcome, a refusal.
 #include "solver/solve.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <span>
@@ -31,6 +35,7 @@
 #include "solver/exchange/walk.h"
 #include "solver/floating_point.h"
 #include "solver/proof/outcome_proof.h"
+#include "solver/proof/power_of_two_scaling.h"
 
 namespace pivora {
 namespace {
@@ -43,16 +48,63 @@ constexpr Extended GuardedTolerance = 1e-15L;
 // Rounds of rebuilding the tableau from the proof and going on.
 constexpr int MaxRepairRounds = 3;
 
+// The repairs rebuild the tableau in Extended arithmetic. Measured at 50 x 50
+// on coefficients spread over 1e-D..1e+D, whose scaled coefficients span
+// about 6.6 D binary orders, 40 problems each, median with the repairs and
+// without them: D = 10, a span of about 66: 9.6 and 11.2 ms (a repair ended
+// 23 Solves); D = 20, 130: 9.9 and 12.8 ms (37); D = 25, 165: 12.9 and 13.9
+// ms (30); D = 30, 200: 18.8 and 15.2 ms (15); D = 40, 264: 22.8 and 17.0 ms
+// (5); D = 160, 1054: 41.9 and 29.6 ms (none). Beyond this span they are left
+// out, and the proposal in higher precision follows the first proposal at
+// once.
+constexpr int MaxRepairSpan = 192;
+
 // The precisions, in bits, in which the stable method proposes a basis again
-// once its Extended run and the repairs left the outcome unproven. Measured
-// on coefficients spread over 1e-160..1e160 (about 2^-531..2^531), the
-// problems that come here: at 25 x 25 a proposal in 128 bits was proven in 0
-// of 12 runs, in 256 bits in 1, in 512 bits in 3, in 1024 bits in 9 and in
-// 2048 bits in all 12; at 50 x 50 in 1024 bits in 5 of 6 and in 2048 bits in
-// all 6. A round in 1024 bits costs about four times one in 128.
-constexpr int ProposalBits[] = {1024, 2048};
+// once its Extended run (and the repairs) left the outcome unproven. First
+// about as many bits as the scaled coefficients span: the span is what they
+// must keep apart, and each exchange step costs about the square of its
+// bits. Measured at 50 x 50 on coefficients spread over 1e-D..1e+D, 30
+// problems each, proposals proven at the first try: a span of about 264 bits
+// (D = 40): in 192 bits 25, in 256 bits 29; 527 (D = 80): in 384 bits 26, in
+// 512 all 30; 787 (D = 120): in 640 bits 29, in 768 all; 1054 (D = 160): in
+// 896 bits 27, in 960 bits 29 (and 192 of 200 at another seed), in 1024 all.
+// Fewer bits made the slowest Solves slower (D = 80: 43 ms in 384 bits, 32
+// in 512). Then the same precision again, from where the first run ended: a
+// tableau made afresh, without the long path of roundings that misled the
+// first run; in those runs it proved every proposal the first left
+// unproven. Then 1024 and 2048 bits, where those are more.
+constexpr int LeastProposalBits = 128;
+constexpr int LadderBits[] = {1024, 2048};
 // Past the exact method's budget, before the Solve refuses.
 constexpr int HighestProposalBits[] = {4096, 8192};
+
+// The first precision for coefficients spanning `span` binary orders: nine
+// tenths of it, in whole 64-bit words, from 128 to 1024 bits.
+int SpanBits(int span)
+{
+    const int bits = (span * 9 / 10 + 63) / 64 * 64;
+    return std::clamp(bits, LeastProposalBits, LadderBits[0]);
+}
+
+// The precisions in the order they are tried.
+struct ProposalLadder {
+    int bits[2 + std::size(LadderBits)];
+    int rungs = 0;
+
+    explicit ProposalLadder(int span)
+    {
+        const int first = SpanBits(span);
+        bits[rungs++] = first;
+        bits[rungs++] = first;
+        for (const int more : LadderBits) {
+            if (more > first) {
+                bits[rungs++] = more;
+            }
+        }
+    }
+
+    std::span<const int> Rungs() const { return {bits, static_cast<std::size_t>(rungs)}; }
+};
 
 // What the last resort works with from its first step to its last: its own
 // outcome, handed over only once proven; the proof of the basis the stable
@@ -62,6 +114,8 @@ constexpr int HighestProposalBits[] = {4096, 8192};
 // everyday paths never come here.
 struct LastResort {
     Outcome record;
+    // How many binary orders the scaled coefficients span.
+    int span = 0;
     std::unique_ptr<BasisProof> proof = std::make_unique<BasisProof>();
     ProvenStart provenStart;
     BasisLabels stableEnd;
@@ -164,13 +218,14 @@ Next KeepIfItsBasesProveIt(const Problem& P, Attempt& attempt, Trace& trace)
 
 // The last resort begins, and the rule's solutions are withdrawn: should a
 // fault stop it, RunSimplex reports the rule's NSol and leaves S as it was.
-LastResort& BeginLastResort(Attempt& attempt)
+LastResort& BeginLastResort(const Problem& P, Attempt& attempt)
 {
     attempt.outcome.columns = 0;
     // Default-initialised, as a record on the stack would be: the 80 kB of
     // its solutions are written before they are read.
     attempt.lastResort = std::make_unique_for_overwrite<LastResort>();
     attempt.lastResort->record.certificate.solvedAgain = true;
+    attempt.lastResort->span = ScaledExponentSpan(P);
     return *attempt.lastResort;
 }
 
@@ -263,20 +318,21 @@ Next HandOver(const Problem& P, Attempt& attempt, Trace& trace)
 
 // 4. The last resort: the stable method on the problem scaled by powers of
 // two proposes a basis, and its proof decides it; where a sign is proven
-// wrong or left open, up to three rounds rebuild the tableau from the proof
-// (constants and objective row proven, the other entries from its
-// approximate inverse) and go on, each ending proven again.
+// wrong or left open, and the coefficients span at most MaxRepairSpan binary
+// orders, up to three rounds rebuild the tableau from the proof (constants
+// and objective row proven, the other entries from its approximate inverse)
+// and go on, each ending proven again.
 Next ProposeAndRepair(const Problem& P, Attempt& attempt, Trace& trace)
 {
-    LastResort& last = BeginLastResort(attempt);
+    LastResort& last = BeginLastResort(P, attempt);
     Tableau& t = attempt.t;
     ExchangeRecord log;
     Recording run{last.record, log, attempt.settings.stop};
     PhasesEnd end = ProposeOnScaledProblem(P, t, run);
     EndingProof proved = ProveEnding(P, t, last.record, end, *last.proof);
+    const int maxRounds = last.span <= MaxRepairSpan ? MaxRepairRounds : 0;
     int rounds = 0;
-    while (proved.verdict != BasisVerdict::Proven && proved.basisProven && rounds < MaxRepairRounds &&
-           !run.stop.Raised()) {
+    while (proved.verdict != BasisVerdict::Proven && proved.basisProven && rounds < maxRounds && !run.stop.Raised()) {
         last.provenStart.Remember(t, last.record.certificate);
         ++rounds;
         end = RepairFrom(*last.proof, P, t, run);
@@ -314,6 +370,7 @@ Next ProposeInPrecisions(const Problem& P, std::span<const int> precisions, Endi
         const PhasesEnd end = ProposeInPrecision(P, {bits, start}, t, run);
         trace.lastResortExchangeSteps += log.Total();
         trace.proposalBits = bits;
+        ++trace.proposalsInHigherPrecision;
         const EndingProof proved = ProveEnding(P, t, last.record, end, *last.proof);
         if (proved.verdict == BasisVerdict::Proven) {
             trace.endedBy = step;
@@ -328,12 +385,14 @@ Next ProposeInPrecisions(const Problem& P, std::span<const int> precisions, Endi
     return Next::GoesOn;
 }
 
-// 5. The stable method again, in 1024 bits, then 2048: on coefficients
+// 5. The stable method again in higher precision: in about as many bits as
+// the coefficients span, twice, then in 1024 and 2048 bits. On coefficients
 // spread over hundreds of orders of magnitude the Extended run's wrong
 // proposals come from rounding, which more bits remove.
 Next ProposeInHigherPrecision(const Problem& P, Attempt& attempt, Trace& trace)
 {
-    return ProposeInPrecisions(P, ProposalBits, EndingStep::HigherPrecision, attempt, trace);
+    const ProposalLadder ladder(attempt.lastResort->span);
+    return ProposeInPrecisions(P, ladder.Rungs(), EndingStep::HigherPrecision, attempt, trace);
 }
 
 // 6. Still unproven, the proven method goes on from the last basis whose

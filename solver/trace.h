@@ -92,9 +92,10 @@ struct Trace {
     EndingStep endedBy = EndingStep::Check;
     // Times the last resort rebuilt the tableau from a proof and went on.
     int repairRounds = 0;
-    // The precision of the last proposal in higher precision, in bits; 0 if
-    // none was made.
+    // The precision of the last proposal in higher precision, in bits, and
+    // how many such proposals were made; 0 if none.
     int proposalBits = 0;
+    int proposalsInHigherPrecision = 0;
     // Exchange steps of the last resort, walk included.
     int lastResortExchangeSteps = 0;
     // The largest-coefficient rule's exchange steps, walk included, and

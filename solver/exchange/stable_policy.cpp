@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "solver/check/outcome_check.h"
+#include "solver/exchange/greatest_rise_rule.h"
 #include "solver/exchange/lowest_label_rule.h"
 #include "solver/exchange/phases.h"
 #include "solver/exchange/pivot.h"
@@ -39,13 +40,25 @@ Choice ImproveByLowestLabel(const SignedTableau& view)
     return r < 0 ? Choice::DeadEndAtColumn(s) : Choice::ExchangeAt(r, s);
 }
 
+// Exchange steps that the greatest-rise rule chooses in one run of the phases
+// in higher precision; after them, the lowest-label rule alone. Measured at
+// 50 x 50 on coefficients spread over 1e-160..1e160, a run took 50 steps on
+// average and 139 at most (209 runs): the bound is there should rounding let
+// a run of steps lift nothing without a constant of 0 to show it.
+int GreatestRiseSteps(const Tableau& t)
+{
+    return 4 * (t.m + t.n);
+}
+
 // The stable method on the wide tableau: its choices on the wide numbers,
 // its dead ends judged against the problem as the Extended run judges them,
-// on the wide numbers rounded.
+// on the wide numbers rounded. It enters by the greatest rise where a column
+// lifts the row (greatest_rise_rule.h), else by the lowest label.
 class WideStablePolicy final : public PivotingPolicy {
 public:
     WideStablePolicy(const Problem& P, WideTableau& wide, const Certificate& certificate)
-        : PivotingPolicy(wide.t), P_(P), wide_(wide), certificate_(certificate), resetsLeft_(MaxResidueResets)
+        : PivotingPolicy(wide.t), P_(P), wide_(wide), certificate_(certificate), resetsLeft_(MaxResidueResets),
+          greatestRiseStepsLeft_(GreatestRiseSteps(wide.t))
     {
     }
 
@@ -59,30 +72,76 @@ public:
         const int s = wide_.LargestMagnitudeColumn(r);
         return s < 0 ? Choice::DeadEndAtRow(r) : Choice::ExchangeAt(r, s);
     }
-    Choice RaisingExchange(int r) override { return RaiseKeepingFeasibility(*this, r); }
-    Choice ImprovingExchange() override { return ImproveByLowestLabel(*this); }
+
+    Choice RaisingExchange(int r) override
+    {
+        const int s = GreatestRise(r);
+        return s < 0 ? RaiseKeepingFeasibility(*this, r) : Choice::ExchangeAt(FeasibilityKeepingRow(*this, r, s), s);
+    }
+
+    Choice ImprovingExchange() override
+    {
+        const int s = GreatestRise(t.m);
+        if (s < 0) {
+            return ImproveByLowestLabel(*this);
+        }
+        const int r = LowestLabelRatioRow(*this, s);
+        return r < 0 ? Choice::DeadEndAtColumn(s) : Choice::ExchangeAt(r, s);
+    }
 
     Progress Exchange(const Choice& step) override
     {
         wide_.Pivot(step.row, step.column);
+        greatestRiseStepsLeft_ -= greatestRiseStepsLeft_ > 0;
         return Progress::GoOn;
     }
 
     DeadEnd NoColumnRaises(int r) override
     {
         wide_.RoundInto(t);
-        return RowProvesInfeasibility(P_, t, certificate_, r) ? DeadEnd::Proof : Reset(r, t.n);
+        return RowProvesInfeasibility(P_, t, certificate_, r) ? DeadEnd::Proof
+                                                              : Judged({Claim::Kind::NoSolution, r}, r, t.n);
     }
 
     DeadEnd NoRowLimits(int s) override
     {
         wide_.RoundInto(t);
-        return ColumnProvesUnboundedness(P_, t, s) ? DeadEnd::Proof : Reset(t.m, s);
+        return ColumnProvesUnboundedness(P_, t, s) ? DeadEnd::Proof : Judged({Claim::Kind::Unbounded, s}, t.m, s);
     }
 
     void PhasesEnded() override { wide_.RoundInto(t); }
 
 private:
+    // A dead end that the check on the wide numbers rounded to Extended does
+    // not confirm, judged by the proof of the basis. The check holds the
+    // combination of P to a tolerance, and on coefficients spread over
+    // hundreds of orders of magnitude a true certificate can cancel below it
+    // (92 of 6,000 problems without a solution had every proposal in higher
+    // precision clear a true certificate as residue and end refuted). Where
+    // the proof shows the entry to be cleared, T[i][j], to be no 0, it is no
+    // residue either: the wide numbers have strayed from the exact ones on
+    // the long path of this run, and it gives up, so that the next proposal
+    // starts afresh from this basis (at 25 x 25 none of 248 entries cleared
+    // in 100 Solves was 0; giving up instead made the slowest of 100 Solves
+    // at 50 x 50 take 61 ms instead of 176). Where the proof shows a 0, or
+    // cannot tell, the entry is cleared as residue.
+    DeadEnd Judged(const Claim& claim, int i, int j)
+    {
+        BasisProof proof;
+        if (!proof.Prove(P_, t.Labels(), certificate_.equalityOfColumn)) {
+            return Reset(i, j);
+        }
+        if (VerdictOn(claim, proof, P_, t) == BasisVerdict::Proven) {
+            return DeadEnd::Proof;
+        }
+        const ProvenValue cleared = i == t.m ? proof.ObjectiveEntry(j) : proof.Constant(i);
+        const bool noResidue = cleared.sign == ProvenSign::Negative || cleared.sign == ProvenSign::Positive;
+        return noResidue ? DeadEnd::GiveUp : Reset(i, j);
+    }
+
+    // The greatest-rise rule's column, -1 once its steps are spent.
+    int GreatestRise(int row) const { return greatestRiseStepsLeft_ > 0 ? GreatestRiseColumn(wide_, row) : -1; }
+
     DeadEnd Reset(int i, int j)
     {
         if (resetsLeft_ == 0) {
@@ -97,6 +156,7 @@ private:
     WideTableau& wide_;
     const Certificate& certificate_;
     int resetsLeft_;
+    int greatestRiseStepsLeft_;
 };
 
 bool BasicIn(const BasisLabels& basis, int m, int label)

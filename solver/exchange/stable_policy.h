@@ -58,7 +58,9 @@ struct Precision {
 };
 
 // The stable method again, as ProposeOnScaledProblem, but in higher
-// precision: where rounding misled the Extended run.
+// precision: where rounding misled the Extended run. It enters by the
+// greatest rise (greatest_rise_rule.h) where a column lifts the row, else by
+// the lowest label.
 PhasesEnd ProposeInPrecision(const Problem& P, const Precision& precision, Tableau& t, Recording& run);
 
 // The stable phases once more on P, from the tableau of the proof's basis

@@ -29,6 +29,8 @@ public:
     Tableau& t;
 
     int Sign(int i, int j) const { return mpfr_sgn(x_[i][j]); }
+    // The binary exponent e of a non-zero entry: 2^(e-1) <= |T[i][j]| < 2^e.
+    long Exponent(int i, int j) const { return mpfr_get_exp(x_[i][j]); }
     // The order of |T[a][n] / T[a][s]| and |T[b][n] / T[b][s]|, each
     // quotient rounded; both entries of column s are non-zero.
     int CompareRatios(int a, int b, int s) const;

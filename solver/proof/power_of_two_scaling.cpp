@@ -1,5 +1,7 @@
 #include "solver/proof/power_of_two_scaling.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace pivora {
@@ -50,6 +52,43 @@ Problem ScaledByPowersOfTwo(const Problem& P, TProblem& scaled)
         }
     }
     return result;
+}
+
+// On the exponents alone, without scaling a copy of P: scaling by 2^k adds k
+// to an exponent, and the largest coefficient has the largest exponent.
+int ScaledExponentSpan(const Problem& P)
+{
+    const int m = P.m();
+    const int n = P.n();
+    constexpr int None = INT_MIN;
+    int exponent[MaxConstraints][MaxVariables];
+    int columnLargest[MaxVariables];
+    std::fill_n(columnLargest, n, None);
+    for (int i = 0; i < m; ++i) {
+        int rowLargest = None;
+        for (int j = 0; j < n; ++j) {
+            exponent[i][j] = P[i][j] == 0 ? None : std::ilogb(P[i][j]);
+            rowLargest = std::max(rowLargest, exponent[i][j]);
+        }
+        for (int j = 0; j < n; ++j) {
+            if (exponent[i][j] != None) {
+                exponent[i][j] -= rowLargest;
+                columnLargest[j] = std::max(columnLargest[j], exponent[i][j]);
+            }
+        }
+    }
+    int lowest = INT_MAX;
+    int highest = INT_MIN;
+    for (int i = 0; i < m; ++i) {
+        for (int j = 0; j < n; ++j) {
+            if (exponent[i][j] != None) {
+                const int scaled = exponent[i][j] - columnLargest[j];
+                lowest = std::min(lowest, scaled);
+                highest = std::max(highest, scaled);
+            }
+        }
+    }
+    return lowest < highest ? highest - lowest : 0;
 }
 
 } // namespace pivora

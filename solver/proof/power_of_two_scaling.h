@@ -17,4 +17,12 @@ namespace pivora {
 // Returns the scaled problem, written into `scaled`.
 Problem ScaledByPowersOfTwo(const Problem& P, TProblem& scaled);
 
+// How many binary orders the non-zero coefficients a_ij of P span once its
+// rows and columns are scaled: the largest binary exponent less the
+// smallest; 0 with fewer than two non-zero coefficients. Right-hand sides
+// and objective coefficients do not count. What a tableau must carry to keep
+// the coefficients apart: the more they span, the more bits the stable
+// method needs before rounding stops misleading it.
+int ScaledExponentSpan(const Problem& P);
+
 } // namespace pivora

@@ -54,8 +54,11 @@ struct Ending {
     Seeded problem;
     EndingStep step;
     Guard guard = Guard::Quiet;
-    // For a proposal in higher precision: the bits of the one proven.
+    // For a proposal in higher precision: the bits of the one proven, how
+    // many such proposals were made, and how many repair rounds came first.
     int proposalBits = 0;
+    int proposals = 0;
+    int repairRounds = 0;
 };
 
 constexpr auto Spreads = Seeded::Generator::Spreads;
@@ -63,7 +66,9 @@ constexpr auto Orders = Seeded::Generator::Orders;
 constexpr int Integers = 0;
 constexpr int Reals = 2;
 constexpr int BinaryOrders = 4;
+constexpr int OrdersOfTwo = 0;
 constexpr int DecimalOrders = 1;
+constexpr Guard Quiet = Guard::Quiet;
 
 const Ending Endings[] = {
     {"RuleOptimumHolds", {Spreads, Integers, 2, 1}, EndingStep::Check},
@@ -75,27 +80,35 @@ const Ending Endings[] = {
     {"UnboundedTheCheckDoubtsItsBasesProve", {Orders, DecimalOrders, 3, 18}, EndingStep::Bases},
     {"ProposedOptimumProvenAtOnce", {Spreads, BinaryOrders, 2, 37}, EndingStep::Proposal},
     {"ProposedNoSolutionProvenAtOnce", {Orders, DecimalOrders, 2, 31}, EndingStep::Proposal},
-    {"ProposedOptimumProvenAfterARepair", {Orders, DecimalOrders, 3, 226}, EndingStep::Repair},
-    {"ProposedUnboundednessProvenAfterARepair", {Orders, DecimalOrders, 4, 20}, EndingStep::Repair},
-    {"OptimumProposedInHigherPrecisionWhereRepairsFail",
-     {Orders, DecimalOrders, 7, 16},
+    {"ProposedOptimumProvenAfterARepair", {Orders, OrdersOfTwo, 6, 145}, EndingStep::Repair},
+    {"ProposedUnboundednessProvenAfterARepair", {Orders, OrdersOfTwo, 4, 127}, EndingStep::Repair},
+    // Coefficients spread over 1e-160..1e160: no repairs, and a first
+    // precision of about the span of the scaled coefficients.
+    {"OptimumProposedInHigherPrecisionWithoutRepairs",
+     {Orders, DecimalOrders, 10, 18},
      EndingStep::HigherPrecision,
-     Guard::Quiet,
-     1024},
-    {"UnboundednessProposedInHigherPrecision",
-     {Orders, DecimalOrders, 5, 43},
+     Quiet,
+     832,
+     1},
+    {"UnboundednessProposedInHigherPrecisionWhereARepairFails",
+     {Orders, OrdersOfTwo, 14, 146},
      EndingStep::HigherPrecision,
-     Guard::Quiet,
-     1024},
-    {"UnboundednessProposedInTheSecondPrecision",
+     Quiet,
+     128,
+     1,
+     1},
+    {"UnboundednessProposedAgainFromWhereTheFirstProposalEnded",
      {Spreads, BinaryOrders, 6, 397},
      EndingStep::HigherPrecision,
-     Guard::Quiet,
-     2048},
-    {"UnboundedByProvenStepsWhereHigherPrecisionFails", {Spreads, BinaryOrders, 8, 203}, EndingStep::ProvenSteps},
-    {"NoSolutionOfProvenSteps", {Orders, DecimalOrders, 9, 223}, EndingStep::ProvenSteps},
-    {"UnboundedByTheExactMethodWithinItsBudget", {Orders, DecimalOrders, 14, 306}, EndingStep::ExactWithinBudget},
-    {"OptimumOfTheExactMethodWithinItsBudget", {Orders, DecimalOrders, 11, 121}, EndingStep::ExactWithinBudget},
+     Quiet,
+     128,
+     2},
+    {"OptimumProposedIn1024Bits", {Orders, DecimalOrders, 7, 139}, EndingStep::HigherPrecision, Quiet, 1024, 3},
+    {"OptimumProposedIn2048Bits", {Orders, DecimalOrders, 9, 145}, EndingStep::HigherPrecision, Quiet, 2048, 4},
+    {"UnboundedByProvenStepsWhereHigherPrecisionFails", {Orders, DecimalOrders, 11, 113}, EndingStep::ProvenSteps},
+    {"OptimumOfProvenSteps", {Orders, DecimalOrders, 14, 354}, EndingStep::ProvenSteps},
+    {"NoSolutionOfTheExactMethodWithinItsBudget", {Orders, DecimalOrders, 13, 262}, EndingStep::ExactWithinBudget},
+    {"OptimumOfTheExactMethodWithinItsBudget", {Orders, DecimalOrders, 11, 56}, EndingStep::ExactWithinBudget},
 };
 
 const char* NameOf(EndingStep step)
@@ -188,6 +201,8 @@ TEST_P(SolveEndingTest, EndsAtItsStepWithTheTrueOutcome)
     EXPECT_EQ(GuardOf(run->trace), ending.guard);
     if (ending.step == EndingStep::HigherPrecision) {
         EXPECT_EQ(run->trace.proposalBits, ending.proposalBits);
+        EXPECT_EQ(run->trace.proposalsInHigherPrecision, ending.proposals);
+        EXPECT_EQ(run->trace.repairRounds, ending.repairRounds);
     }
     EXPECT_TRUE(IsTheTrueOutcome(lp, *run, ToleranceOf(ending)));
 }
@@ -198,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(Solve, SolveEndingTest, ::testing::ValuesIn(Endings),
 // Problems whose Solve takes from a sixteenth of a second to half a second,
 // long enough to be stopped while it runs: Klee and Minty's cube at 50 (the
 // rule alone, 30,000 exchange steps before its backstop ends the phase), a
-// 50 x 50 problem of decimal orders (about 0.2 s, ended by the proposal in
-// higher precision) and a degenerate 38 x 38 of binary orders (about 65 ms,
+// 50 x 50 problem of decimal orders (about 40 ms, ended by the proposal in
+// higher precision) and a degenerate 38 x 38 of binary orders (about 20 ms,
 // ended there too).
 LinearProgram KleeMintysCube()
 {
@@ -218,8 +233,9 @@ LinearProgram DegenerateBinaryOrders38()
     return RandomProblemOfSize(random, {38, 0.3, ShapeNumbers::BadlyScaled, 1, true, false}, 38, 38);
 }
 
-// Each is stopped well inside its run: the 38 x 38 after 5 ms, a thirteenth
-// of its time here, so that a faster machine still stops it.
+// Each is stopped well inside its run: the 50 x 50 after 10 ms and the
+// 38 x 38 after 5 ms, a quarter of their time here, so that a faster machine
+// still stops them.
 struct LongSolve {
     const char* name;
     LinearProgram (*draw)();
@@ -228,7 +244,7 @@ struct LongSolve {
 
 const LongSolve LongSolves[] = {
     {"KleeMintysCube", KleeMintysCube, std::chrono::milliseconds(20)},
-    {"DecimalOrders50", DecimalOrders50, std::chrono::milliseconds(20)},
+    {"DecimalOrders50", DecimalOrders50, std::chrono::milliseconds(10)},
     {"DegenerateBinaryOrders38", DegenerateBinaryOrders38, std::chrono::milliseconds(5)},
 };
 

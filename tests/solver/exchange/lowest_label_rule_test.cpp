@@ -6,24 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "solver/exchange/lowest_label_rule.h"
+#include "tests/solver/exchange/three_by_two.h"
 
 namespace pivora {
 namespace {
 
-// Three constraint rows over two columns, the objective row and the labels;
-// row labels sit in column 3.
-Tableau ThreeByTwo(const std::vector<std::vector<Extended>>& rows)
-{
-    Tableau t;
-    t.m = 3;
-    t.n = 2;
-    for (int i = 0; i <= 4; ++i) {
-        for (int j = 0; j <= 3; ++j) {
-            t.T[i][j] = rows[i][j];
-        }
-    }
-    return t;
-}
+using testing::ThreeByTwo;
 
 TEST(LowestLabelRule, EnterTheEligibleColumnOfLowestLabel)
 {
