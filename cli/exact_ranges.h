@@ -3,8 +3,8 @@
 // rational arithmetic (GMP) on the model's exact basis system.
 #pragma once
 
-#include "cli/convert_model.h"
 #include "core/edition_texts.h"
+#include "core/model/convert_model.h"
 #include "solver/outcome.h"
 
 #include <gmpxx.h>

@@ -3,9 +3,9 @@
 // duals, and checked to be feasible and optimal.
 #pragma once
 
-#include "cli/convert_model.h"
 #include "cli/json_report.h"
 #include "cli/model_solution.h"
+#include "core/model/convert_model.h"
 #include "solver/run_certificate.h"
 
 #include <gmpxx.h>

@@ -3,7 +3,7 @@
 // algebra the exact proofs share.
 #pragma once
 
-#include "cli/convert_model.h"
+#include "core/model/convert_model.h"
 
 #include <gmpxx.h>
 

@@ -3,7 +3,7 @@
 // that is not basic, what one unit off that bound costs.
 #pragma once
 
-#include "cli/convert_model.h"
+#include "core/model/convert_model.h"
 
 #include <vector>
 

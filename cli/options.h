@@ -1,8 +1,8 @@
 // The command line of pivora-solve.
 #pragma once
 
-#include "cli/read_model.h"
 #include "core/edition.h"
+#include "core/model/read_model.h"
 
 #include <optional>
 #include <string>

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "cli/convert_model.h"
 #include "cli/model_report.h"
-#include "cli/read_model.h"
 #include "core/edition_texts.h"
+#include "core/model/convert_model.h"
+#include "core/model/read_model.h"
 #include "core/number_text.h"
 #include "solver/simplex.h"
 

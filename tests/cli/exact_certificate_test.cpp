@@ -5,7 +5,7 @@
 // Some models read otherwise in 80 bits than as written, so that the run's
 // own bases prove nothing and the verdict comes from the exact method.
 #include "cli/exact_solution.h"
-#include "cli/read_model.h"
+#include "core/model/read_model.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

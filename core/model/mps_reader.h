@@ -2,7 +2,7 @@
 // 2-3, 5-12, 15-22, 25-36, 40-47, 50-61, names may hold blanks).
 #pragma once
 
-#include "cli/model_builder.h"
+#include "core/model/model_builder.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "cli/convert_model.h"
+#include "core/model/convert_model.h"
 
 #include "solver/records.h"
 

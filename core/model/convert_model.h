@@ -2,7 +2,7 @@
 // "<=", ">=" or "=" row, and the maps that lead each figure back to the model.
 #pragma once
 
-#include "cli/lp_model.h"
+#include "core/model/lp_model.h"
 #include "core/solve_records.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // kind of section entry: the same columns, rows, bounds, sides and entries,
 // as far as a double holds them (GLPK reads through one). GLPK keeps a
 // further N row as a free row; we leave it out.
-#include "cli/read_model.h"
+#include "core/model/read_model.h"
 
 #include <glpk.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "cli/model_builder.h"
+#include "core/model/model_builder.h"
 
 #include "core/number_text.h"
 

@@ -4,7 +4,7 @@
 // line only; "\" begins a comment.
 #pragma once
 
-#include "cli/model_builder.h"
+#include "core/model/model_builder.h"
 
 #include <string_view>
 

@@ -4,7 +4,7 @@
 // they cannot give the file's decimals as written.
 #pragma once
 
-#include "cli/lp_model.h"
+#include "core/model/lp_model.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "cli/lp_reader.h"
+#include "core/model/lp_reader.h"
 
 #include <deque>
 #include <optional>

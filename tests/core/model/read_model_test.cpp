@@ -3,7 +3,7 @@
 // says so, numbers out of the 80-bit range refused with file, line and
 // text, ranges and senses, the warnings of what is read otherwise than
 // written, and syntax errors with the reader's own message.
-#include "cli/read_model.h"
+#include "core/model/read_model.h"
 #include "core/number_text.h"
 
 #include <gtest/gtest.h>

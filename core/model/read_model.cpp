@@ -1,8 +1,8 @@
-#include "cli/read_model.h"
+#include "core/model/read_model.h"
 
-#include "cli/lp_reader.h"
-#include "cli/model_input.h"
-#include "cli/mps_reader.h"
+#include "core/model/lp_reader.h"
+#include "core/model/model_input.h"
+#include "core/model/mps_reader.h"
 
 namespace pivora {
 namespace {

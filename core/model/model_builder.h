@@ -4,7 +4,7 @@
 // (file and line), a warning goes on.
 #pragma once
 
-#include "cli/lp_model.h"
+#include "core/model/lp_model.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "cli/mps_reader.h"
+#include "core/model/mps_reader.h"
 
 #include "core/number_text.h"
 
