@@ -77,6 +77,7 @@ const EditionTexts German{
     .rangesTitle = "Sensitivitätsbereiche",
     .copyText = "Kopieren",
     .closeWindow = "Schließen",
+    .earlierSolve = " – frühere Rechnung",
 
     .pivotNote = "Zeilen: Basisvariablen, Spalten: Nichtbasisvariablen und die Konstanten (1), Zielzeile zuletzt.\n"
                  "[ ] markiert das Pivotelement des nächsten Schritts.",
@@ -202,6 +203,7 @@ const EditionTexts English{
     .rangesTitle = "Sensitivity ranges",
     .copyText = "Copy",
     .closeWindow = "Close",
+    .earlierSolve = " – earlier Solve",
 
     .pivotNote = "Rows: basic variables; columns: non-basic variables and the constants (1); the objective row last.\n"
                  "[ ] marks the pivot of the next step.",

@@ -81,6 +81,8 @@ struct EditionTexts {
     std::string_view rangesTitle;
     std::string_view copyText; // the windows' buttons
     std::string_view closeWindow;
+    // After a window's title while it shows a run the report no longer shows.
+    std::string_view earlierSolve;
 
     // The exchange steps: the tableaus' notes and headings; %1 the step's
     // number, %2 its phase, %3 and %4 the entering and leaving variables, %5

@@ -1,17 +1,16 @@
 #include "window/form1.h"
 
-#include "core/basis_ranges.h"
 #include "core/cell_block.h"
 #include "core/edition_texts.h"
-#include "core/exchange_steps.h"
 #include "core/grid_layout.h"
 #include "window/cell_grid.h"
 #include "window/count_box.h"
 #include "window/digits_box.h"
 #include "window/edition_icon.h"
 #include "window/report_area.h"
+#include "window/report_views.h"
 #include "window/solve_worker.h"
-#include "window/text_window.h"
+#include "window/text_views.h"
 #include "window/working_panel.h"
 
 #include <QAction>
@@ -400,55 +399,17 @@ void TForm1::addGridMenus()
     showUndoState();
 }
 
-// The report's menu offers the steps of the run it shows (after every
-// outcome) and the ranges of its optimum.
+// The report's menu offers the views of the run it shows.
 void TForm1::addReportMenu()
 {
-    const EditionTexts& texts = TextsOf(edition_);
-    steps_ = new QAction(Text(texts.stepsTitle), this);
-    steps_->setObjectName(QStringLiteral("stepsAction"));
-    connect(steps_, &QAction::triggered, this, &TForm1::showSteps);
-    ranges_ = new QAction(Text(texts.rangesTitle), this);
-    ranges_->setObjectName(QStringLiteral("rangesAction"));
-    connect(ranges_, &QAction::triggered, this, &TForm1::showRanges);
-    Sol->addMenuEntries({steps_, ranges_});
-    keepShownRun(nullptr, 10);
+    views_ = new ReportViews(*Sol, *this);
+    views_->add(StepsView(edition_));
+    views_->add(RangesView(edition_));
 }
 
-void TForm1::keepShownRun(std::shared_ptr<const SolveRecords> records, int digits)
+void TForm1::showRun(std::shared_ptr<const SolveRecords> records)
 {
-    shownRun_ = records && records->run ? std::move(records) : nullptr;
-    shownDigits_ = digits;
-    steps_->setEnabled(shownRun_ != nullptr);
-    ranges_->setEnabled(shownRun_ && shownRun_->NSol >= 1);
-}
-
-void TForm1::showSteps()
-{
-    if (!shownRun_)
-        return;
-    const EditionTexts& texts = TextsOf(edition_);
-    const SolveRecords& records = *shownRun_;
-    QStringList lines;
-    for (const std::string& line : StepsLines(texts, Problem(records.P, records.m, records.n), *records.run,
-                                              WindowNames(texts, records.n, records.m), shownDigits_))
-        lines << QString::fromStdString(line);
-    auto* window = new TextWindow(Text(texts.stepsTitle), lines, Text(texts.copyText), Text(texts.closeWindow), this);
-    window->setObjectName(QStringLiteral("steps"));
-    window->show();
-}
-
-void TForm1::showRanges()
-{
-    if (!shownRun_)
-        return;
-    const EditionTexts& texts = TextsOf(edition_);
-    QStringList lines;
-    for (const std::string& line : RangesLines(texts, WindowRanges(texts, *shownRun_), shownDigits_))
-        lines << QString::fromStdString(line);
-    auto* window = new TextWindow(Text(texts.rangesTitle), lines, Text(texts.copyText), Text(texts.closeWindow), this);
-    window->setObjectName(QStringLiteral("ranges"));
-    window->show();
+    views_->showRun({records && records->run ? std::move(records) : nullptr, Digits->digits()});
 }
 
 CellGrid& TForm1::gridOf(Grid grid) const
@@ -649,14 +610,14 @@ void TForm1::TabDblClick(QObject*)
     ZF->changeCells(ClearObjectiveInputs);
     recordStep(UndoKind::Clearing, constraintsBefore, objectiveBefore, counts());
     Sol->clearLines();
-    keepShownRun(nullptr, shownDigits_);
+    showRun(nullptr);
     FormActivate(this);
 }
 
 void TForm1::SolDblClick(QObject*)
 {
     Sol->clearLines();
-    keepShownRun(nullptr, shownDigits_);
+    showRun(nullptr);
 }
 
 // The command reads the grids here and now; its solver runs on a thread of
@@ -671,7 +632,7 @@ void TForm1::SolveClick(QObject*)
     auto records = std::make_unique<SolveRecords>();
     if (!BeginSolveCommand(*command, edition_, *records)) {
         command->apply();
-        keepShownRun(nullptr, shownDigits_);
+        showRun(nullptr);
         emit solveEnded();
         return;
     }
@@ -700,13 +661,13 @@ void TForm1::EndSolve()
     working_->end();
     if (const std::exception_ptr fault = worker->fault()) {
         command->apply();
-        keepShownRun(nullptr, shownDigits_);
+        showRun(nullptr);
         emit solveEnded();
         std::rethrow_exception(fault);
     }
     EndSolveCommand(*command, edition_, worker->records());
     command->apply();
-    keepShownRun(std::make_shared<SolveRecords>(worker->records()), Digits->digits());
+    showRun(std::make_shared<SolveRecords>(worker->records()));
     emit solveEnded();
 }
 

@@ -28,6 +28,7 @@ class CellGrid;
 class CountBox;
 class DigitsBox;
 class ReportArea;
+class ReportViews;
 class SolveWorker;
 class WorkingPanel;
 
@@ -79,11 +80,9 @@ private:
     void addGridMenus();
     void addReportMenu();
 
-    // The run whose report Sol shows, for the steps and ranges windows; none
-    // once the report is gone.
-    void keepShownRun(std::shared_ptr<const SolveRecords> records, int digits);
-    void showSteps();
-    void showRanges();
+    // The run whose report Sol shows, for the views of its menu; none once
+    // the report is gone.
+    void showRun(std::shared_ptr<const SolveRecords> records);
 
     // The grids' undo: Ctrl+Z in a cell beyond its own typing, or the menu.
     void UndoLastStep();
@@ -123,11 +122,8 @@ private:
     Edition edition_;
     bool activated_ = false;
     UndoHistory history_;
-    QAction* undo_ = nullptr;   // in both grids' menus, named after the step it takes back
-    QAction* steps_ = nullptr;  // in the report's menu
-    QAction* ranges_ = nullptr; // in the report's menu
-    std::shared_ptr<const SolveRecords> shownRun_;
-    int shownDigits_ = 10;
+    QAction* undo_ = nullptr;      // in both grids' menus, named after the step it takes back
+    ReportViews* views_ = nullptr; // the report's menu and the views it opens
 
     // The Solve command whose solver runs, its writes held back, and the runs
     // cancelled but not yet over (their outcome is dropped when they end).

@@ -6,33 +6,27 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace pivora {
 
-TextWindow::TextWindow(const QString& title, const QStringList& lines, const QString& copyText,
-                       const QString& closeText, QWidget* parent)
-    : QWidget(parent, Qt::Window), text_(new QPlainTextEdit(this))
+TextWindow::TextWindow(const ViewTexts& texts, RunLines lines, QWidget* parent)
+    : ReportView(texts.title, texts.earlierMark, parent), lines_(std::move(lines)), text_(new QPlainTextEdit(this))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(title);
     text_->setObjectName(QStringLiteral("text"));
     text_->setReadOnly(true);
     // Read-only text is still reached by Tab and walked by the arrow keys.
     text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    text_->setPlainText(lines.join('\n'));
 
-    auto* copy = new QPushButton(copyText, this);
+    auto* copy = new QPushButton(texts.copy, this);
     copy->setObjectName(QStringLiteral("copy"));
     connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(text()); });
-    auto* close = new QPushButton(closeText, this);
+    auto* close = new QPushButton(texts.close, this);
     close->setObjectName(QStringLiteral("close"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -42,6 +36,12 @@ TextWindow::TextWindow(const QString& title, const QStringList& lines, const QSt
     layout->addWidget(text_);
     layout->addLayout(buttons);
     resize(900, 500);
+}
+
+bool TextWindow::showRun(const ShownRun& run)
+{
+    text_->setPlainText(lines_(run).join('\n'));
+    return true;
 }
 
 QString TextWindow::text() const

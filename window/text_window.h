@@ -1,24 +1,36 @@
-// A window of its own for a long text (the exchange steps, the ranges): the
-// text in a fixed-width font, read-only, with Copy and Close. It is not
-// modal, can be resized, and goes when closed.
+// A view whose content is a long text (the exchange steps, the ranges): the
+// text in a fixed-width font, read-only, with Copy and Close.
 #pragma once
 
-#include <QWidget>
+#include "window/report_view.h"
+
+#include <functional>
 
 class QPlainTextEdit;
 
 namespace pivora {
 
-class TextWindow : public QWidget {
+// The view's lines for a run.
+using RunLines = std::function<QStringList(const ShownRun& run)>;
+
+// The texts a view's window is made with, the edition's.
+struct ViewTexts {
+    QString title;
+    QString earlierMark;
+    QString copy;
+    QString close;
+};
+
+class TextWindow : public ReportView {
     Q_OBJECT
 public:
-    // Named after its title; the button texts are the edition's.
-    TextWindow(const QString& title, const QStringList& lines, const QString& copyText, const QString& closeText,
-               QWidget* parent);
+    TextWindow(const ViewTexts& texts, RunLines lines, QWidget* parent);
 
+    bool showRun(const ShownRun& run) override;
     QString text() const;
 
 private:
+    RunLines lines_;
     QPlainTextEdit* text_;
 };
 

@@ -143,5 +143,39 @@ TEST(ReportMenu, OffersWhatTheShownOutcomeHas)
     EXPECT_FALSE(enabled("rangesAction"));
 }
 
+// An open view follows the report: a new Solve shows its run there, and once
+// the report is gone (or shows no run) the view keeps what it showed and says
+// in its title that this is an earlier Solve's. The menu raises the one open
+// view of a kind rather than opening another.
+TEST(ReportMenu, OpenViewsFollowTheReport)
+{
+    FormDriver driver(Edition::English);
+    EnterWorkedExample(driver);
+    driver.clickSolve();
+    TextWindow* steps = OpenFromMenu(driver, "Exchange steps", "steps");
+    ASSERT_NE(steps, nullptr);
+    EXPECT_TRUE(steps->text().contains("36"));
+
+    driver.ZF()->setCell(2, 1, "7"); // max 3 x1 + 7 x2: 48 at (2, 6)
+    driver.clickSolve();
+    EXPECT_TRUE(steps->text().contains("   48")) << steps->text().toStdString();
+    EXPECT_EQ(steps->windowTitle(), "Exchange steps");
+    EXPECT_EQ(OpenFromMenu(driver, "Exchange steps", "steps"), steps);
+    EXPECT_EQ(driver.form->findChildren<TextWindow*>("steps").size(), 1);
+
+    TextWindow* ranges = OpenFromMenu(driver, "Sensitivity ranges", "ranges");
+    ASSERT_NE(ranges, nullptr);
+    driver.NB()->setCell(4, 1, "-4"); // x1 <= -4: no solution, which has no ranges
+    driver.clickSolve();
+    ASSERT_TRUE(driver.Sol()->toPlainText().startsWith("NO SOLUTION!"));
+    EXPECT_EQ(ranges->windowTitle(), QString::fromUtf8("Sensitivity ranges \u2013 earlier Solve"));
+    EXPECT_EQ(steps->windowTitle(), "Exchange steps");
+
+    const QString before = steps->text();
+    driver.form->SolDblClick();
+    EXPECT_EQ(steps->windowTitle(), QString::fromUtf8("Exchange steps \u2013 earlier Solve"));
+    EXPECT_EQ(steps->text(), before);
+}
+
 } // namespace
 } // namespace pivora
