@@ -1,10 +1,10 @@
 #include "cli/exact_ranges.h"
 
 #include "cli/exact_solution.h"
-#include "cli/exact_system.h"
 #include "cli/json_report.h"
 #include "cli/steps_and_ranges.h"
 #include "core/text_table.h"
+#include "solver/rational/basis_system.h"
 
 namespace pivora {
 namespace {
@@ -75,7 +75,7 @@ struct ExactBasis {
 
 std::optional<ExactBasis> BasisOf(const LpModel& model, const SolverForm& form, const BasisLabels& labels)
 {
-    ExactBasis b{SystemOf(ConvertData<mpq_class>(model, form, ExactOf), model.maximize), {}, {}, {}, {}, {}};
+    ExactBasis b{SystemOf(RationalFormOf(model, form)), {}, {}, {}, {}, {}};
     const int m = b.s.m;
     const int n = b.s.n;
     b.isBasic.assign(size_t(n + m), false);

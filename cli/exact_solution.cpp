@@ -1,35 +1,18 @@
 #include "cli/exact_solution.h"
 
-#include "cli/exact_system.h"
 #include "core/number_text.h"
 #include "solver/proof/exact_values.h"
+#include "solver/rational/basis_system.h"
 
 #include <string>
 
 namespace pivora {
 
-mpq_class ExactOf(const FileNumber& v)
-{
-    if (v.text.empty())
-        return ExactValue(v.value);
-    const NumberParts parts = ReadNumber(v.text, '.').parts;
-    mpq_class q{mpz_class(std::string(parts.integerDigits) + std::string(parts.fractionDigits) + "0", 10)};
-    q /= 10; // the "0" keeps the digits non-empty, as "." and ".e7" are 0
-    const long exponent = parts.exponent - static_cast<long>(parts.fractionDigits.size());
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
-    if (exponent < 0)
-        q /= power;
-    else
-        q *= power;
-    return parts.negative ? mpq_class(-q) : q;
-}
-
 ExactSolution SolveBasisExactly(const LpModel& model, const SolverForm& form, const BasisLabels& basis)
 {
     ExactSolution exact;
-    const ConvertedData<mpq_class> d = ConvertData<mpq_class>(model, form, ExactOf);
-    const BasisSystem s = SystemOf(d, model.maximize);
+    const RationalProblem d = RationalFormOf(model, form);
+    const BasisSystem s = SystemOf(d);
     const int m = s.m;
     const int n = s.n;
 

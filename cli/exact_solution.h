@@ -6,6 +6,7 @@
 #include "cli/json_report.h"
 #include "cli/model_solution.h"
 #include "core/model/convert_model.h"
+#include "core/model/rational_form.h"
 #include "solver/run_certificate.h"
 
 #include <gmpxx.h>
@@ -27,9 +28,6 @@ struct ExactSolution {
 };
 
 ExactSolution SolveBasisExactly(const LpModel& model, const SolverForm& form, const BasisLabels& basis);
-
-// A file number as the exact rational of the decimal the file wrote.
-mpq_class ExactOf(const FileNumber& v);
 
 // The duals of a solution that the solution table does not carry, from the
 // exact ones.

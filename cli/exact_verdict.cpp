@@ -262,7 +262,7 @@ ExactVerdict SolvedAgain(const LpModel& model, const SolverForm& form, const Bas
 {
     ExactVerdict v;
     v.solvedAgain = true;
-    const ExactEnd end = SolveExactly(s);
+    const ExactEnd end = SolveRationally(s);
     if (end.verdict == ExactStatus::Infeasible) {
         ProveInfeasible(model, form, s, end.farkas, v);
         return v;
@@ -290,7 +290,7 @@ ExactVerdict ProveVerdict(const LpModel& model, const SolverForm& form, int NSol
         v.proven = true;
         return v;
     }
-    const BasisSystem s = SystemOf(ConvertData<mpq_class>(model, form, ExactOf), model.maximize);
+    const BasisSystem s = SystemOf(RationalFormOf(model, form));
     v = FromTheRun(model, form, s, NSol, certificate);
     return v.proven ? v : SolvedAgain(model, form, s);
 }

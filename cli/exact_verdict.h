@@ -6,8 +6,8 @@
 // the model is solved again exactly.
 #pragma once
 
-#include "cli/exact_simplex.h"
 #include "cli/exact_solution.h"
+#include "solver/rational/rational_simplex.h"
 
 #include <string>
 #include <vector>

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pivora {
 namespace {
@@ -38,9 +39,11 @@ public:
     {
     }
 
-    std::optional<Extended> number(Grid grid, int col, int row)
+    // The value, and the text it was read from kept in `typed`.
+    std::optional<Extended> number(Grid grid, int col, int row, std::string& typed)
     {
-        const Extended value = ParseNumber(textWithDefault(grid, col, row, NumberDefault), decimalSeparator_);
+        typed = textWithDefault(grid, col, row, NumberDefault);
+        const Extended value = ParseNumber(typed, decimalSeparator_);
         // Exact equality: "1.7E308" reads as InvalidNumber itself, "-1.7E308" is a number.
         if (value == InvalidNumber) {
             markError(grid, col, row);
@@ -90,10 +93,11 @@ private:
 // Grid row i holds constraint i, which goes to record row i-1. The grid shows
 // the relation before the right-hand side; the record keeps the right-hand
 // side in column n and the relation code in column n+1.
-bool ReadConstraintRow(CellReader& reader, int i, int n, std::array<Extended, 52>& recordRow)
+bool ReadConstraintRow(CellReader& reader, int i, int n, std::array<Extended, 52>& recordRow,
+                       std::vector<std::string>& typed)
 {
     for (int j = 1; j <= n; ++j) {
-        const std::optional<Extended> coefficient = reader.number(Grid::Constraints, j, i);
+        const std::optional<Extended> coefficient = reader.number(Grid::Constraints, j, i, typed[j - 1]);
         if (!coefficient)
             return false;
         recordRow[j - 1] = *coefficient;
@@ -101,7 +105,7 @@ bool ReadConstraintRow(CellReader& reader, int i, int n, std::array<Extended, 52
     const std::optional<Extended> code = reader.relation(n + 1, i);
     if (!code)
         return false;
-    const std::optional<Extended> rhs = reader.number(Grid::Constraints, n + 2, i);
+    const std::optional<Extended> rhs = reader.number(Grid::Constraints, n + 2, i, typed[n]);
     if (!rhs)
         return false;
     recordRow[n] = *rhs;
@@ -109,10 +113,10 @@ bool ReadConstraintRow(CellReader& reader, int i, int n, std::array<Extended, 52
     return true;
 }
 
-bool ReadObjectiveRow(CellReader& reader, int n, std::array<Extended, 52>& recordRow)
+bool ReadObjectiveRow(CellReader& reader, int n, std::array<Extended, 52>& recordRow, std::vector<std::string>& typed)
 {
     for (int j = 1; j <= n; ++j) {
-        const std::optional<Extended> coefficient = reader.number(Grid::Objective, j, 1);
+        const std::optional<Extended> coefficient = reader.number(Grid::Objective, j, 1, typed[j - 1]);
         if (!coefficient)
             return false;
         recordRow[j - 1] = *coefficient;
@@ -127,12 +131,14 @@ bool ReadProblem(SolveControls& controls, const EditionTexts& texts, char decima
     const int n = records.n;
     const int m = records.m;
     CellReader reader(controls, texts, decimalSeparator);
+    records.typed.assign(m + 1, std::vector<std::string>(n + 1));
     for (int i = 1; i <= m; ++i) {
-        if (!ReadConstraintRow(reader, i, n, records.P[i - 1]))
+        if (!ReadConstraintRow(reader, i, n, records.P[i - 1], records.typed[i - 1]))
             return false;
     }
-    if (!ReadObjectiveRow(reader, n, records.P[m]))
+    if (!ReadObjectiveRow(reader, n, records.P[m], records.typed[m]))
         return false;
+    records.typed[m][n] = "0"; // the objective's constant, never typed
     // The constant term in P[m][n] stays 0. Only Maximum is consulted.
     records.P[m][n + 1] = controls.maximumSelected() ? +1 : -1;
     return true;

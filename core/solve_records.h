@@ -10,6 +10,8 @@
 #include "solver/trace.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace pivora {
 
@@ -22,9 +24,14 @@ struct SolveRun {
 };
 
 struct SolveRecords {
-    int n = 0;             // variables, from NVars
-    int m = 0;             // constraints, from NCons
-    TProblem P{};          // filled by the reading, never written by the solver
+    int n = 0;    // variables, from NVars
+    int m = 0;    // constraints, from NCons
+    TProblem P{}; // filled by the reading, never written by the solver
+    // The text each number of P was read from, as typed or as the default
+    // written: typed[i][j] for rows 0..m-1 (columns 0..n-1 and the right-hand
+    // side n) and the objective row m (columns 0..n-1); empty where the
+    // records were not read from cells.
+    std::vector<std::vector<std::string>> typed;
     TSolutions S{};        // filled by the solver
     int NSol = 0;          // 0 no feasible solution, -1 unbounded, 1..50 solutions
     bool unproven = false; // the solver proved no outcome: S and NSol as they were

@@ -1,4 +1,4 @@
-#include "cli/exact_simplex.h"
+#include "solver/rational/rational_simplex.h"
 
 namespace pivora {
 namespace {
@@ -147,7 +147,7 @@ private:
 
 } // namespace
 
-ExactEnd SolveExactly(const BasisSystem& s)
+ExactEnd SolveRationally(const BasisSystem& s)
 {
     return ExactSimplex(s).solve();
 }

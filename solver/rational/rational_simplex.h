@@ -5,7 +5,7 @@
 // cannot stand in here.
 #pragma once
 
-#include "cli/exact_system.h"
+#include "solver/rational/basis_system.h"
 
 #include <vector>
 
@@ -20,6 +20,6 @@ struct ExactEnd {
     Vector farkas;          // Infeasible: y with y.A_q >= 0 on every variable q and y.rhs < 0
 };
 
-ExactEnd SolveExactly(const BasisSystem& s);
+ExactEnd SolveRationally(const BasisSystem& s);
 
 } // namespace pivora

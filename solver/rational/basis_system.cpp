@@ -1,4 +1,4 @@
-#include "cli/exact_system.h"
+#include "solver/rational/basis_system.h"
 
 namespace pivora {
 
@@ -52,12 +52,12 @@ Vector BasisSystem::column(int q) const
     return c;
 }
 
-BasisSystem SystemOf(const ConvertedData<mpq_class>& d, bool maximize)
+BasisSystem SystemOf(const RationalProblem& d)
 {
     BasisSystem s;
     s.m = d.m;
     s.n = d.n;
-    s.sigma = maximize ? 1 : -1;
+    s.sigma = d.maximize ? 1 : -1;
     s.A.assign(s.m, Vector(s.n + s.m, 0));
     for (int i = 0; i < s.m; ++i) {
         const int side = d.relation[i] > 0 ? -1 : 1;

@@ -1,19 +1,13 @@
-// The solver's form of a model in exact rational arithmetic (GMP), as the
-// tableau holds it: every row an equation with its own slack, and the basis
+// A rational problem in the form the tableau holds it: every row an equation with its own slack, and the basis
 // algebra the exact proofs share.
 #pragma once
 
-#include "core/model/convert_model.h"
-
-#include <gmpxx.h>
+#include "solver/rational/rational_problem.h"
 
 #include <optional>
 #include <vector>
 
 namespace pivora {
-
-using Vector = std::vector<mpq_class>;
-using Matrix = std::vector<Vector>;
 
 // Solves M x = v by Gaussian elimination; false when M is singular.
 bool SolveSystem(Matrix M, Vector v, Vector& x);
@@ -39,7 +33,7 @@ struct BasisSystem {
     bool isVariable(int q) const { return q < n || !equality[q - n]; }
 };
 
-BasisSystem SystemOf(const ConvertedData<mpq_class>& d, bool maximize);
+BasisSystem SystemOf(const RationalProblem& d);
 
 // The system column of a tableau row's label: +j is zj, -i the slack of row
 // i, 0 the row's own equality slack (a slack that left never returns).
