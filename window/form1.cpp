@@ -7,6 +7,7 @@
 #include "window/count_box.h"
 #include "window/digits_box.h"
 #include "window/edition_icon.h"
+#include "window/picture_view.h"
 #include "window/report_area.h"
 #include "window/report_views.h"
 #include "window/solve_worker.h"
@@ -405,6 +406,7 @@ void TForm1::addReportMenu()
     views_ = new ReportViews(*Sol, *this);
     views_->add(StepsView(edition_));
     views_->add(RangesView(edition_));
+    views_->add(PictureView(edition_));
 }
 
 void TForm1::showRun(std::shared_ptr<const SolveRecords> records)

@@ -1,0 +1,156 @@
+#include "core/picture/basis_geometry.h"
+
+#include "core/exact_problem.h"
+#include "solver/proof/exact_values.h"
+#include "solver/rational/basis_system.h"
+
+namespace pivora {
+namespace {
+
+// A basis of the problem's system: the column of each tableau row's basic
+// variable.
+class ExactBasis {
+public:
+    ExactBasis(const BasisSystem& system, const BasisLabels& labels) : system_(system)
+    {
+        for (int i = 0; i < system.m; ++i)
+            columns_.push_back(ColumnOfLabel(labels.rowLabel[i], i, system.n));
+        matrix_.assign(system.m, Vector(system.m));
+        for (int k = 0; k < system.m; ++k) {
+            for (int i = 0; i < system.m; ++i)
+                matrix_[k][i] = system.A[k][columns_[i]];
+        }
+    }
+
+    // The basic variables' values (b), or their change as column q rises
+    // (-A_q); none where the basis is singular.
+    std::optional<Vector> Solved(const Vector& v) const
+    {
+        Vector x;
+        if (!SolveSystem(matrix_, v, x))
+            return std::nullopt;
+        return x;
+    }
+
+    // x1 and x2 from the basic variables' values, with `entering` (a column
+    // of the system, or -1) at `enteringValue`.
+    PlanePoint Structural(const Vector& basic, int entering, const mpq_class& enteringValue) const
+    {
+        mpq_class x[2] = {0, 0};
+        if (entering == 0 || entering == 1)
+            x[entering] = enteringValue;
+        for (int i = 0; i < system_.m; ++i) {
+            if (columns_[i] < 2)
+                x[columns_[i]] = basic[i];
+        }
+        return {RoundedToExtended(x[0]), RoundedToExtended(x[1])};
+    }
+
+    // Row r of the basis's inverse: the multipliers of the rows that give
+    // tableau row r.
+    std::optional<Vector> Multipliers(int r) const
+    {
+        Matrix transposed(system_.m, Vector(system_.m));
+        for (int k = 0; k < system_.m; ++k) {
+            for (int i = 0; i < system_.m; ++i)
+                transposed[i][k] = matrix_[k][i];
+        }
+        Vector unit(system_.m, 0);
+        unit[r] = 1;
+        Vector y;
+        if (!SolveSystem(transposed, unit, y))
+            return std::nullopt;
+        return y;
+    }
+
+    // Along column q (a system column not in the basis): the ray, where no
+    // basic variable falls.
+    std::optional<PlaneRay> RayAlong(int q) const
+    {
+        const std::optional<Vector> values = Solved(system_.rhs);
+        Vector column = system_.column(q);
+        for (mpq_class& entry : column)
+            entry = -entry;
+        const std::optional<Vector> change = Solved(column);
+        if (!values || !change)
+            return std::nullopt;
+        for (const mpq_class& c : *change) {
+            if (c < 0)
+                return std::nullopt;
+        }
+        const PlaneRay ray{Structural(*values, -1, 0), Structural(*change, q, 1)};
+        if (ray.direction.x1 == 0 && ray.direction.x2 == 0)
+            return std::nullopt;
+        return ray;
+    }
+
+private:
+    const BasisSystem& system_;
+    std::vector<int> columns_;
+    Matrix matrix_;
+};
+
+} // namespace
+
+std::optional<ConflictSet> ProofRows(const SolveRecords& records)
+{
+    const Certificate& certificate = records.run->outcome.certificate;
+    if (records.NSol != 0 || certificate.provingRow < 0)
+        return std::nullopt;
+    const BasisSystem system = SystemOf(ExactProblemOf(records));
+    const std::optional<Vector> y = ExactBasis(system, certificate.finalBasis).Multipliers(certificate.provingRow);
+    if (!y)
+        return std::nullopt;
+    ConflictSet conflict;
+    for (int i = 0; i < system.m; ++i) {
+        if ((*y)[i] != 0)
+            conflict.rows.push_back(i);
+    }
+    // A bound takes part where the rows' combination keeps its variable.
+    bool* bound[2] = {&conflict.x1Bound, &conflict.x2Bound};
+    for (int j = 0; j < 2; ++j) {
+        mpq_class weight = 0;
+        for (int i = 0; i < system.m; ++i)
+            weight += (*y)[i] * system.A[i][j];
+        *bound[j] = weight != 0;
+    }
+    return conflict;
+}
+
+std::optional<PlaneRay> UnboundedRay(const SolveRecords& records)
+{
+    const Certificate& certificate = records.run->outcome.certificate;
+    if (records.NSol >= 0 || certificate.provingColumn < 0)
+        return std::nullopt;
+    const int label = certificate.finalBasis.columnLabel[certificate.provingColumn];
+    if (label == 0)
+        return std::nullopt;
+    const BasisSystem system = SystemOf(ExactProblemOf(records));
+    return ExactBasis(system, certificate.finalBasis).RayAlong(ColumnOfLabel(label, -1, system.n));
+}
+
+std::vector<PlaneRay> OptimalRays(const SolveRecords& records)
+{
+    std::vector<PlaneRay> rays;
+    if (records.NSol < 1)
+        return rays;
+    const Certificate& certificate = records.run->outcome.certificate;
+    const BasisSystem system = SystemOf(ExactProblemOf(records));
+    std::vector<int> solutions{0};
+    if (records.NSol > 1)
+        solutions.push_back(records.NSol - 1);
+    for (const int k : solutions) {
+        const BasisLabels& basis = certificate.solutionBasis[k];
+        const ExactBasis exact(system, basis);
+        for (int j = 0; j < records.n; ++j) {
+            const int label = basis.columnLabel[j];
+            if (label == 0 || records.S[QuantityOf(label, records.n)][k] != 0)
+                continue;
+            if (const std::optional<PlaneRay> ray = exact.RayAlong(ColumnOfLabel(label, -1, system.n)))
+                rays.push_back(*ray);
+        }
+    }
+    return rays;
+}
+
+} // namespace pivora
