@@ -293,7 +293,14 @@ void PaintLineLabels(QPainter& painter, const PictureGeometry& picture, const Pi
         QPointF other = layout.At(line.segment.to);
         if (other.y() < end.y() - 0.5 || (std::fabs(other.y() - end.y()) <= 0.5 && other.x() > end.x()))
             std::swap(end, other);
-        DrawLabel(painter, end + Unit(other - end) * 1.3 * em, Text(line.label), ColourOf(line, k), Qt::AlignCenter);
+        // Kept inside the plot, however long the row's name.
+        const QPointF at = end + Unit(other - end) * 1.3 * em;
+        const double half = QFontMetricsF(painter.font()).horizontalAdvance(Text(line.label)) / 2 + 4;
+        const QRectF& plot = layout.plot;
+        const QPointF inside(
+            std::clamp(at.x(), plot.left() + half, std::max(plot.left() + half, plot.right() - half)),
+            std::clamp(at.y(), plot.top() + em / 2, std::max(plot.top() + em / 2, plot.bottom() - em / 2)));
+        DrawLabel(painter, inside, Text(line.label), ColourOf(line, k), Qt::AlignCenter);
     }
 }
 

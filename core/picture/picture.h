@@ -107,7 +107,7 @@ struct PictureGeometry {
     std::vector<PictureRay> optimalRays;
     std::optional<PictureRay> unboundedRay;
     // The level line of the objective through the optimum or the last
-    // point reached, and the direction in which the objective grows from
+    // point reached, and the direction in which the objective improves from
     // there (a direction in the window's square, not a length).
     std::optional<PictureSegment> levelLine;
     std::optional<PictureSegment> objectiveDirection;
