@@ -5,6 +5,7 @@
 #include "core/picture/plot_box.h"
 #include "core/picture/run_points.h"
 #include "solver/solve.h"
+#include "tests/core/solved_records.h"
 #include "tests/solver/linear_program.h"
 
 #include <gmock/gmock.h>
@@ -23,18 +24,6 @@ using testing::Le;
 using testing::LinearProgram;
 using testing::Max;
 using testing::Min;
-
-std::unique_ptr<SolveRecords> Solved(const LinearProgram& lp)
-{
-    auto records = std::make_unique<SolveRecords>();
-    records->P = lp.Matrix();
-    records->m = lp.m();
-    records->n = lp.n();
-    auto run = std::make_shared<SolveRun>();
-    SolveIntoRecords(Problem(records->P, records->m, records->n), records->S, records->NSol, run->outcome, run->trace);
-    records->run = std::move(run);
-    return records;
-}
 
 PictureGeometry PictureOfProgram(const LinearProgram& lp, Edition edition = Edition::English,
                                  const PictureExtras& extras = {})

@@ -10,6 +10,7 @@
 #include "form_driver.h"
 #include "menu_picker.h"
 #include "qstring_printer.h"
+#include "typed_examples.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,19 +29,6 @@ QString U(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
-// Maximise 3 x1 + 5 x2 subject to x1 <= 4, 2 x2 <= 12, 3 x1 + 2 x2 <= 18.
-void EnterTextbook(FormDriver& driver)
-{
-    driver.step(driver.NCons(), 1);
-    const char* rows[3][4] = {{"1", "0", "<=", "4"}, {"0", "2", "<=", "12"}, {"3", "2", "<=", "18"}};
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 4; ++j)
-            driver.NB()->setCell(j + 1, i + 1, QString::fromLatin1(rows[i][j]));
-    }
-    driver.ZF()->setCell(1, 1, "3");
-    driver.ZF()->setCell(2, 1, "5");
-}
-
 template <class View>
 View* Open(FormDriver& driver, const QString& entry, const char* name)
 {
@@ -52,6 +40,14 @@ View* Open(FormDriver& driver, const QString& entry, const char* name)
 PictureWindow* OpenPicture(FormDriver& driver, const char* entry = "Graphical solution")
 {
     return Open<PictureWindow>(driver, U(entry), "picture");
+}
+
+// The worked example solved, and its picture opened.
+PictureWindow* OpenWorkedExample(FormDriver& driver)
+{
+    EnterWorkedExample(driver);
+    driver.clickSolve();
+    return OpenPicture(driver);
 }
 
 struct EditionCase {
@@ -70,7 +66,7 @@ TEST(PictureView, OpensThePictureOfTheShownRunInBothEditions)
     };
     for (const EditionCase& c : cases) {
         FormDriver driver(c.edition);
-        EnterTextbook(driver);
+        EnterWorkedExample(driver);
         driver.clickSolve();
         PictureWindow* picture = OpenPicture(driver, c.entry);
         ASSERT_NE(picture, nullptr);
@@ -96,14 +92,8 @@ TEST(PictureView, OfferedAfterEverySolveWithTwoVariables)
     ASSERT_NE(entry, nullptr);
     EXPECT_FALSE(entry->isEnabled());
 
-    // Maximise x1 subject to -x1 + x2 <= 1, x2 <= 1: unbounded; then no
-    // solution with x2 <= -1.
-    driver.NB()->setCell(1, 1, "-1");
-    driver.NB()->setCell(2, 1, "1");
-    driver.NB()->setCell(4, 1, "1");
-    driver.NB()->setCell(2, 2, "1");
-    driver.NB()->setCell(4, 2, "1");
-    driver.ZF()->setCell(1, 1, "1");
+    // Unbounded, then no solution with x2 <= -1.
+    EnterUnboundedExample(driver);
     driver.clickSolve();
     ASSERT_TRUE(driver.Sol()->toPlainText().startsWith("SOLUTION INFINITE!"));
     EXPECT_TRUE(entry->isEnabled());
@@ -133,7 +123,7 @@ TEST(PictureView, OfferedAfterEverySolveWithTwoVariables)
 TEST(PictureView, OpenViewsNeverShowAnOldRunUnmarked)
 {
     FormDriver driver(Edition::English);
-    EnterTextbook(driver);
+    EnterWorkedExample(driver);
     driver.clickSolve();
     auto* steps = Open<TextWindow>(driver, "Exchange steps", "steps");
     auto* ranges = Open<TextWindow>(driver, "Sensitivity ranges", "ranges");
@@ -158,9 +148,7 @@ TEST(PictureView, OpenViewsNeverShowAnOldRunUnmarked)
 TEST(PictureView, SavesPngAndSvgAndCopiesTheImage)
 {
     FormDriver driver(Edition::English);
-    EnterTextbook(driver);
-    driver.clickSolve();
-    PictureWindow* picture = OpenPicture(driver);
+    PictureWindow* picture = OpenWorkedExample(driver);
     ASSERT_NE(picture, nullptr);
     const QWidget* canvas = picture->findChild<QWidget*>("canvas");
     ASSERT_NE(canvas, nullptr);
@@ -203,9 +191,7 @@ TEST(PictureView, SavesPngAndSvgAndCopiesTheImage)
 TEST(PictureView, FollowsTheWindowsShape)
 {
     FormDriver driver(Edition::English);
-    EnterTextbook(driver);
-    driver.clickSolve();
-    PictureWindow* picture = OpenPicture(driver);
+    PictureWindow* picture = OpenWorkedExample(driver);
     ASSERT_NE(picture, nullptr);
     picture->resize(1200, 500);
     EXPECT_TRUE(QTest::qWaitFor([&] { return picture->picture().aspect < 0.5; }, 2000)) << picture->picture().aspect;
