@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -177,6 +178,8 @@ private:
         if (form_ == MpsForm::Fixed)
             return fixedFields(line);
         std::vector<std::string_view> w = Words(line);
+        // A field that begins with "$" begins a comment, as GLPK reads it.
+        w.erase(std::find_if(w.begin(), w.end(), [](std::string_view word) { return word[0] == '$'; }), w.end());
         const size_t count = w.size();
         if (count > mostWords)
             b_.fail("more fields than a " + sectionName() + " line has: \"" + std::string(Trimmed(line)) + "\"");
@@ -211,6 +214,13 @@ private:
 
     Record fixedFields(std::string_view line)
     {
+        // A "$" where field 3 or field 5 begins starts a comment.
+        for (const size_t start : {14, 39}) {
+            if (line.size() > start && line[start] == '$') {
+                line = line.substr(0, start);
+                break;
+            }
+        }
         auto field = [&](size_t from, size_t to) {
             return from >= line.size() ? std::string_view() : Trimmed(line.substr(from, to - from));
         };
@@ -219,8 +229,9 @@ private:
                 b_.fail("text in columns " + std::to_string(from + 1) + "-" + std::to_string(to) +
                         ", which a fixed MPS line leaves blank");
         }
-        if (!field(61, line.size()).empty())
-            b_.fail("text after column 61 of a fixed MPS line");
+        // Columns 73-80 held a card's sequence number: ignored.
+        if (!field(61, 72).empty())
+            b_.fail("text in columns 62-72, which a fixed MPS line leaves blank");
         return {field(1, 3), field(4, 12), field(14, 22), field(24, 36), field(39, 47), field(49, 61)};
     }
 
@@ -270,10 +281,11 @@ private:
             marker(r.number1.empty() ? r.name3 : r.number1);
             return;
         }
-        if (r.name1.empty() || r.name2.empty() || r.number1.empty())
+        if ((r.name1.empty() && (form_ == MpsForm::Free || lastColumn_ < 0)) || r.name2.empty() || r.number1.empty())
             b_.fail("a COLUMNS line needs a column, a row and a value");
-        const int j = b_.column(r.name1);
-        b_.model().columns[j].integer = b_.model().columns[j].integer || integerMarked_;
+        const int j = columnOf(r.name1);
+        if (integerMarked_ > 0)
+            b_.markInteger(j, "'MARKER' 'INTORG'", integerMarked_);
         entry(j, r.name2, r.number1);
         if (!r.name3.empty() || !r.number2.empty()) {
             if (r.name3.empty() || r.number2.empty())
@@ -282,12 +294,19 @@ private:
         }
     }
 
+    // A fixed line with no column name continues the column before it.
+    int columnOf(std::string_view name)
+    {
+        lastColumn_ = name.empty() ? lastColumn_ : b_.column(name);
+        return lastColumn_;
+    }
+
     void marker(std::string_view word)
     {
         if (word == "'INTORG'")
-            integerMarked_ = true;
+            integerMarked_ = b_.line();
         else if (word == "'INTEND'")
-            integerMarked_ = false;
+            integerMarked_ = 0;
         else
             b_.fail("marker \"" + std::string(word) + "\": 'INTORG' or 'INTEND' expected");
     }
@@ -323,7 +342,8 @@ private:
     {
         if (!first)
             first = set;
-        if (set == *first)
+        // A fixed line with no set name continues the set before it.
+        if (set == *first || (set.empty() && form_ == MpsForm::Fixed))
             return true;
         if (warnedSets_.insert(std::string(section) + " " + std::string(set)).second)
             b_.warn(std::string(section) + " set " + std::string(set) + " ignored: only the first, " +
@@ -385,7 +405,6 @@ private:
                 b_.fail("bound type " + type + " needs a value");
             return r.number1;
         };
-        ModelColumn& c = b_.model().columns[j];
         if (type == "UP" || type == "UI") {
             b_.setUpper(j, b_.upperBound(value()));
         } else if (type == "LO" || type == "LI") {
@@ -410,7 +429,7 @@ private:
             b_.fail("bound type \"" + std::string(r.type) + "\": UP, LO, FX, FR, MI, PL, BV, LI or UI expected");
         }
         if (type == "BV" || type == "LI" || type == "UI")
-            c.integer = true;
+            b_.markInteger(j, type == "BV" ? "bound type BV" : type == "LI" ? "bound type LI" : "bound type UI");
     }
 
     void warnAboutTextAfterEnd(std::string_view rest, int lastLine)
@@ -464,7 +483,8 @@ private:
     std::string objective_;
     std::set<std::string> droppedRows_;
     std::vector<RowState> rows_;
-    bool integerMarked_ = false;
+    int integerMarked_ = 0; // between markers: the line of 'INTORG'; otherwise 0
+    int lastColumn_ = -1;
     std::unordered_set<int> costSet_;
     std::unordered_set<std::uint64_t> entrySet_;
     bool objectiveConstantSet_ = false;
