@@ -155,7 +155,7 @@ int ModelBuilder::column(std::string_view name)
 
 int ModelBuilder::findColumn(std::string_view name) const
 {
-    const auto at = columnIndex_.find(std::string(name));
+    const auto at = columnIndex_.find(name);
     return at == columnIndex_.end() ? -1 : at->second;
 }
 
@@ -171,7 +171,7 @@ int ModelBuilder::addRow(std::string_view name)
 
 int ModelBuilder::findRow(std::string_view name) const
 {
-    const auto at = rowIndex_.find(std::string(name));
+    const auto at = rowIndex_.find(name);
     return at == rowIndex_.end() ? -1 : at->second;
 }
 

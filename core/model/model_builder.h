@@ -28,6 +28,13 @@ enum class SecondBound { Refused, Replaces };
 // "none", as MPS and LP writers write infinity so.
 inline constexpr Extended InfiniteBound = 1e30L;
 
+// Names looked up by string_view, without a std::string made each time.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+
 class ModelBuilder {
 public:
     ModelBuilder(std::string shownName, SecondBound secondBound)
@@ -85,9 +92,9 @@ private:
     SecondBound secondBound_;
     int line_ = 0;
     LpModel model_;
-    std::unordered_map<std::string, int> columnIndex_;
+    NameIndex columnIndex_;
     int lastColumn_ = -1;
-    std::unordered_map<std::string, int> rowIndex_;
+    NameIndex rowIndex_;
     std::vector<int> lowerLine_; // per column: the line of its last lower bound, 0 if none
     std::vector<int> upperLine_; // likewise of its upper bound
     std::vector<std::string> warnings_;

@@ -26,9 +26,10 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-std::vector<std::string_view> Words(std::string_view text)
+// The words of text into words, which keeps its capacity from line to line.
+void SplitWords(std::string_view text, std::vector<std::string_view>& words)
 {
-    std::vector<std::string_view> words;
+    words.clear();
     size_t k = 0;
     while (k < text.size()) {
         while (k < text.size() && (IsBlank(text[k]) || text[k] == '\r'))
@@ -39,6 +40,12 @@ std::vector<std::string_view> Words(std::string_view text)
         if (k > start)
             words.push_back(text.substr(start, k - start));
     }
+}
+
+std::vector<std::string_view> Words(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    SplitWords(text, words);
     return words;
 }
 
@@ -177,7 +184,8 @@ private:
     {
         if (form_ == MpsForm::Fixed)
             return fixedFields(line);
-        std::vector<std::string_view> w = Words(line);
+        std::vector<std::string_view>& w = words_;
+        SplitWords(line, w);
         // A field that begins with "$" begins a comment, as GLPK reads it.
         w.erase(std::find_if(w.begin(), w.end(), [](std::string_view word) { return word[0] == '$'; }), w.end());
         const size_t count = w.size();
@@ -261,7 +269,7 @@ private:
                 objective_ = r.name1;
                 return;
             }
-            if (r.name1 == objective_ || droppedRows_.count(std::string(r.name1)))
+            if (r.name1 == objective_ || droppedRows_.count(r.name1))
                 b_.fail("row " + std::string(r.name1) + " is named twice");
             droppedRows_.insert(std::string(r.name1));
             b_.warn("row " + std::string(r.name1) + " is a further N row, which constrains nothing: left out");
@@ -269,7 +277,7 @@ private:
         }
         if (type != "L" && type != "G" && type != "E")
             b_.fail("row type \"" + std::string(r.type) + "\": N, L, G or E expected");
-        if (r.name1 == objective_ || droppedRows_.count(std::string(r.name1)))
+        if (r.name1 == objective_ || droppedRows_.count(r.name1))
             b_.fail("row " + std::string(r.name1) + " is named twice");
         b_.addRow(r.name1);
         rows_.push_back({type[0], {}, {}});
@@ -320,7 +328,7 @@ private:
             b_.model().columns[j].cost = coefficient;
             return;
         }
-        if (droppedRows_.count(std::string(rowName)))
+        if (droppedRows_.count(rowName))
             return; // a further N row's entries constrain nothing either
         const int i = knownRow(rowName);
         const std::uint64_t key = (std::uint64_t(i) << 32) | std::uint32_t(j);
@@ -380,7 +388,7 @@ private:
             b_.model().objectiveConstant = value;
             return;
         }
-        if (rowName == objective_ || droppedRows_.count(std::string(rowName))) {
+        if (rowName == objective_ || droppedRows_.count(rowName)) {
             b_.warn(std::string("the ") + what + " of the N row " + std::string(rowName) + " is ignored");
             return;
         }
@@ -481,7 +489,8 @@ private:
     bool rowsSeen_ = false;
     bool columnsSeen_ = false;
     std::string objective_;
-    std::set<std::string> droppedRows_;
+    std::set<std::string, std::less<>> droppedRows_;
+    std::vector<std::string_view> words_; // the current line's, in free MPS
     std::vector<RowState> rows_;
     int integerMarked_ = 0; // between markers: the line of 'INTORG'; otherwise 0
     int lastColumn_ = -1;
@@ -507,9 +516,10 @@ int QuadraticSectionLine(std::string_view text)
     for (size_t at = 0; at < text.size();) {
         const size_t end = std::min(text.find('\n', at), text.size());
         ++number;
-        const std::vector<std::string_view> words = Words(text.substr(at, std::min<size_t>(end - at, 16)));
-        if (!words.empty() && !IsBlank(text[at])) {
-            const std::string word = Upper(words[0]);
+        // Only a header line, which starts in column 1, opens a section.
+        if (at < end && !IsBlank(text[at]) && text[at] != '*') {
+            const std::string_view line = text.substr(at, std::min<size_t>(end - at, 16));
+            const std::string word = Upper(line.substr(0, std::min(line.find_first_of(" \t\r"), line.size())));
             if (word == "QUADOBJ" || word == "QMATRIX" || word == "QSECTION" || word == "QCMATRIX")
                 return number;
         }

@@ -597,7 +597,8 @@ TEST(PivoraSolve, HelpListsEveryOptionThenTheExplanations)
         size_t at = 0;
         for (const char* part :
              {"Usage: pivora-solve", "--format mps|freemps|lp", "--digits P", "--brief", "--lang de|en", "--json",
-              "--exact", "--relax", "Reading the report:", "reduced_cost is", "Exit status:", "Examples:"}) {
+              "--exact", "--relax", "Reading the report:", "reduced_cost is", "Proofs (--exact):", "\"left_out\"",
+              "Steps (--steps):", "Ranges (--ranges):", "Exit status:", "Examples:"}) {
             at = help.out.find(part, at);
             EXPECT_NE(at, std::string::npos) << asked << ": " << part;
         }
