@@ -4,6 +4,7 @@
 // status and an arithmetic fault. Then the exact arithmetic's conversions on
 // their own.
 #include "cli/exact_solution.h"
+#include "tests/cli/run_pivora_solve.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -29,52 +30,11 @@ namespace fs = std::filesystem;
 
 const std::string Data = PIVORA_TEST_DATA;
 
-struct Result {
-    int exit = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// A scratch folder of this test program, for files the tests write and for
-// what the program prints; removed when the program ends.
-struct ScratchFolder {
-    fs::path path = fs::temp_directory_path() / ("pivora_solve_test_" + std::to_string(::getpid()));
-    ScratchFolder() { fs::create_directories(path); }
-    ~ScratchFolder() { fs::remove_all(path); }
-};
-
-const fs::path& Scratch()
-{
-    static const ScratchFolder folder;
-    return folder.path;
-}
-
 fs::path WriteFile(const std::string& name, const std::string& text)
 {
     const fs::path path = Scratch() / name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
-}
-
-// Runs pivora-solve with the arguments (already quoted where needed) and,
-// when given, a file on standard input.
-Result Solve(const std::string& arguments, const std::string& standardInput = "")
-{
-    const fs::path out = Scratch() / "out.txt";
-    const fs::path err = Scratch() / "err.txt";
-    std::string command = std::string(PIVORA_SOLVE) + " " + arguments + " >" + out.string() + " 2>" + err.string();
-    if (!standardInput.empty())
-        command += " <" + standardInput;
-    const int status = std::system(command.c_str());
-    return {WEXITSTATUS(status), ReadText(out), ReadText(err)};
 }
 
 std::string DataFile(const std::string& name)

@@ -9,6 +9,8 @@
 // MEMBER is slack, reduced_cost or shadow_price, as the JSON names them;
 // NAME as a JSON reader reads it back.
 // Every file that solves must give valid JSON, whatever bytes its names hold.
+#include "tests/cli/run_pivora_solve.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -29,30 +31,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exit = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadText(const fs::path& path)
+std::string Quoted(const fs::path& file)
 {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-Outcome Solve(const std::string& options, const fs::path& file)
-{
-    const fs::path scratch = fs::temp_directory_path() / ("pivora_regressions_" + std::to_string(::getpid()));
-    fs::create_directories(scratch);
-    const std::string command = std::string(PIVORA_SOLVE) + " " + options + " '" + file.string() + "' >" +
-        (scratch / "out").string() + " 2>" + (scratch / "err").string();
-    const int status = std::system(command.c_str());
-    Outcome run{WEXITSTATUS(status), ReadText(scratch / "out"), ReadText(scratch / "err")};
-    fs::remove_all(scratch);
-    return run;
+    std::string quoted = "'";
+    quoted += file.string();
+    quoted += '\'';
+    return quoted;
 }
 
 // What line number `line` (1 or 2) says after `key`; empty if it says nothing.
@@ -111,12 +95,15 @@ TEST_P(Regressions, GiveTheirVerdictAndOptimum)
     const fs::path file = GetParam();
     const std::vector<std::string> expected = Expectation(file);
     ASSERT_FALSE(expected.empty()) << file << " says nothing it must give";
-    const Outcome json = Solve("--relax --json", file);
+    const Result json = Solve("--relax --json " + Quoted(file));
     if (expected[0] == "refused") {
         std::string text;
-        for (size_t k = 1; k < expected.size(); ++k)
-            text += (k > 1 ? " " : "") + expected[k];
-        const Outcome plain = Solve("", file);
+        for (size_t k = 1; k < expected.size(); ++k) {
+            if (k > 1)
+                text += ' ';
+            text += expected[k];
+        }
+        const Result plain = Solve(Quoted(file));
         EXPECT_EQ(plain.exit, 2) << plain.err;
         EXPECT_EQ(plain.out, "");
         EXPECT_NE(plain.err.find(text), std::string::npos) << plain.err;
@@ -124,8 +111,9 @@ TEST_P(Regressions, GiveTheirVerdictAndOptimum)
     }
     ASSERT_EQ(json.exit, 0) << json.err;
     const std::string warning = Said(file, 2, "warns: ");
-    if (!warning.empty())
+    if (!warning.empty()) {
         EXPECT_NE(json.err.find(warning), std::string::npos) << json.err;
+    }
     const nlohmann::json result = nlohmann::json::parse(json.out, nullptr, false);
     ASSERT_FALSE(result.is_discarded()) << "not valid JSON: " << json.out;
     ASSERT_EQ(result.value("status", ""), expected[0]);
@@ -135,7 +123,7 @@ TEST_P(Regressions, GiveTheirVerdictAndOptimum)
         for (size_t k = 2; k < expected.size(); ++k)
             ExpectFigure(result.at("solutions").at(0), expected[k]);
     }
-    EXPECT_EQ(Solve("--relax", file).exit, 0);
+    EXPECT_EQ(Solve("--relax " + Quoted(file)).exit, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(TinyFiles, Regressions, testing::ValuesIn(Files()),
