@@ -85,12 +85,13 @@ std::string ModelBuilder::where() const
 
 FileNumber ModelBuilder::number(std::string_view text, std::string_view what) const
 {
-    const std::string quoted = std::string(what) + " \"" + std::string(text) + "\"";
-    if (!IsWrittenNumber(text))
-        fail(quoted + " is not a number");
-    const NumberReading reading = ReadNumber(text, '.');
+    NumberReading reading;
+    reading.fault = NumberFault::NotANumber;
+    if (IsWrittenNumber(text))
+        reading = ReadNumber(text, '.');
     if (reading.fault == NumberFault::None)
         return {reading.value, std::string(text)};
+    const std::string quoted = std::string(what) + " \"" + std::string(text) + "\"";
     switch (reading.fault) {
     case NumberFault::None:
         break;
