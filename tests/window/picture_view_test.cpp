@@ -14,10 +14,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +188,31 @@ TEST(PictureView, SavesPngAndSvgAndCopiesTheImage)
     QApplication::clipboard()->clear();
     picture->findChild<QPushButton*>("copy")->click();
     EXPECT_EQ(QApplication::clipboard()->image().size(), canvas->size() * canvas->devicePixelRatioF());
+}
+
+// A name without an ending takes the ending of the kind chosen in the dialog.
+TEST(PictureView, SaveAsAddsTheChosenKindsEnding)
+{
+    FormDriver driver(Edition::German);
+    EnterWorkedExample(driver);
+    driver.clickSolve();
+    PictureWindow* picture = OpenPicture(driver, "Grafische Lösung");
+    ASSERT_NE(picture, nullptr);
+    const QTemporaryDir folder;
+    QTimer::singleShot(100, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->nameFilters(), QStringList({"PNG-Bild (*.png)", "SVG-Grafik (*.svg)"}));
+        dialog->selectNameFilter("SVG-Grafik (*.svg)");
+        dialog->setDirectory(folder.path());
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText("zeichnung");
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    picture->findChild<QPushButton*>("save")->click();
+    EXPECT_TRUE(QFile::exists(folder.filePath("zeichnung.svg")))
+        << QDir(folder.path()).entryList().join(",").toStdString();
 }
 
 // Resized, the picture is drawn anew for the window's shape: one scale for
