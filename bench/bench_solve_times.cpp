@@ -14,9 +14,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "solver/solve.h"
@@ -184,11 +186,67 @@ void Report(const char* name, int size, Times& times, const Paths& p)
     std::fflush(stdout);
 }
 
+const char* EndingName(EndingStep step)
+{
+    switch (step) {
+    case EndingStep::RuleAlone:
+        return "rule-alone";
+    case EndingStep::Check:
+        return "check";
+    case EndingStep::Bases:
+        return "bases";
+    case EndingStep::Proposal:
+        return "proposal";
+    case EndingStep::Repair:
+        return "repair";
+    case EndingStep::HigherPrecision:
+        return "higher-precision";
+    case EndingStep::ProvenSteps:
+        return "proven-steps";
+    case EndingStep::ExactWithinBudget:
+        return "exact";
+    case EndingStep::HighestPrecision:
+        return "highest-precision";
+    case EndingStep::Refused:
+        return "refused";
+    case EndingStep::Stopped:
+        return "stopped";
+    }
+    return "?";
+}
+
+// One line per Solve of `count` problems of each of the two classes whose
+// Solves reach the last resort, square, of sizes 1..50 drawn with the
+// problems from `seed`: class, number, size, the step that ended it, its CPU
+// time, NSol and the proposals in higher precision.
+void Census(int count, std::uint64_t seed)
+{
+    auto outcome = std::make_unique<Outcome>();
+    for (const Class kind : {BinaryScaled, WideRange}) {
+        Draws draws(seed + kind);
+        for (int k = 0; k < count; ++k) {
+            const auto problem = Draw(draws, kind, draws.Uniform(1, 50));
+            Trace trace;
+            bool fault = false;
+            const double seconds = Run(*problem, pivora::Solve, *outcome, trace, fault);
+            std::printf("%s %d %dx%d %s %.3f ms NSol=%d%s proposals=%d bits=%d\n",
+                        kind == WideRange ? "wide-range" : "binary-scaled", k, problem->m, problem->n,
+                        EndingName(trace.endedBy), 1e3 * seconds, outcome->NSol, fault ? " fault" : "",
+                        trace.proposalsInHigherPrecision, trace.proposalBits);
+        }
+    }
+}
+
 } // namespace
 
-// Optional argument: problems per class and size (default 100).
+// Optional arguments: problems per class and size (default 100); or
+// "--census COUNT SEED" for one line per Solve of fresh problems.
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string_view(argv[1]) == "--census") {
+        Census(std::atoi(argv[2]), std::strtoull(argv[3], nullptr, 10));
+        return 0;
+    }
     const int count = argc > 1 ? std::atoi(argv[1]) : 100;
     auto outcome = std::make_unique<Outcome>();
     for (int kind = 0; kind < ClassCount; ++kind) {

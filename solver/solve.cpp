@@ -30,7 +30,7 @@
 #include "solver/exchange/largest_coefficient_policy.h"
 #include "solver/exchange/phases.h"
 #include "solver/exchange/proven_policy.h"
-#include "solver/exchange/set_up.h"
+#include "solver/set_up.h"
 #include "solver/exchange/stable_policy.h"
 #include "solver/exchange/walk.h"
 #include "solver/floating_point.h"

@@ -3,7 +3,7 @@
 // basis, but the problem itself cannot.
 #pragma once
 
-#include "solver/exchange/tableau.h"
+#include "solver/tableau.h"
 #include "solver/outcome.h"
 #include "solver/problem.h"
 

@@ -8,7 +8,7 @@
 #include "solver/exchange/lowest_label_rule.h"
 #include "solver/exchange/phases.h"
 #include "solver/exchange/selection_rules.h"
-#include "solver/exchange/set_up.h"
+#include "solver/set_up.h"
 #include "solver/exchange/walk.h"
 #include "solver/proof/exact_values.h"
 

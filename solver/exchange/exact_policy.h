@@ -10,7 +10,7 @@
 #pragma once
 
 #include "solver/exchange/recording.h"
-#include "solver/exchange/tableau.h"
+#include "solver/tableau.h"
 #include "solver/outcome.h"
 #include "solver/problem.h"
 

@@ -7,7 +7,7 @@
 
 #include <gmpxx.h>
 
-#include "solver/exchange/tableau.h"
+#include "solver/tableau.h"
 
 namespace pivora {
 

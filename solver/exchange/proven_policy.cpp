@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "solver/exchange/lowest_label_rule.h"
-#include "solver/exchange/set_up.h"
+#include "solver/set_up.h"
 #include "solver/floating_point.h"
 #include "solver/proof/outcome_proof.h"
 

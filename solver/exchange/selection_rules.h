@@ -4,7 +4,7 @@
 // qualifies.
 #pragma once
 
-#include "solver/exchange/tableau.h"
+#include "solver/tableau.h"
 
 namespace pivora {
 

@@ -9,7 +9,7 @@
 #include "solver/exchange/phases.h"
 #include "solver/exchange/pivot.h"
 #include "solver/exchange/selection_rules.h"
-#include "solver/exchange/set_up.h"
+#include "solver/set_up.h"
 #include "solver/exchange/wide_tableau.h"
 #include "solver/proof/outcome_proof.h"
 #include "solver/proof/power_of_two_scaling.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "solver/exchange/pivot.h"
-#include "solver/exchange/save_solution.h"
+#include "solver/save_solution.h"
 #include "solver/exchange/selection_rules.h"
 #include "solver/floating_point.h"
 #include "solver/proof/outcome_proof.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "solver/exchange/recording.h"
-#include "solver/exchange/tableau.h"
+#include "solver/tableau.h"
 #include "solver/problem.h"
 #include "solver/proof/basis_proof.h"
 

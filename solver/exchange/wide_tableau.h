@@ -13,7 +13,7 @@
 
 #include <mpfr.h>
 
-#include "solver/exchange/tableau.h"
+#include "solver/tableau.h"
 
 namespace pivora {
 

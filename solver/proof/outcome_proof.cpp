@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "solver/exchange/save_solution.h"
+#include "solver/save_solution.h"
 #include "solver/floating_point.h"
 
 namespace pivora {

@@ -2,7 +2,7 @@
 // recorded steps: the run's own, to the last bit.
 #include "core/exchange_steps.h"
 
-#include "solver/exchange/save_solution.h"
+#include "solver/save_solution.h"
 #include "solver/solve.h"
 #include "tests/solver/linear_program.h"
 #include "tests/solver/random_programs.h"

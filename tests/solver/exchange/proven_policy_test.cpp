@@ -5,7 +5,7 @@
 
 #include "solver/exchange/phases.h"
 #include "solver/exchange/proven_policy.h"
-#include "solver/exchange/set_up.h"
+#include "solver/set_up.h"
 #include "solver/proof/outcome_proof.h"
 #include "tests/solver/solver_fixtures.h"
 

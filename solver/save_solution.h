@@ -1,7 +1,7 @@
 // Records the basic solution of a tableau as one column of the solution table.
 #pragma once
 
-#include "solver/exchange/tableau.h"
+#include "solver/tableau.h"
 #include "solver/records.h"
 
 namespace pivora {
