@@ -2,8 +2,7 @@
 // median and the worst, and how often each path of the run was taken (the
 // largest-coefficient rule kept as it is, its guard fired, kept by the proof
 // of its bases, re-solved and proven in floating point, after a repair, in
-// higher precision, by the proven method, by the exact method within its
-// budget, in the highest precision past it, or refused).
+// higher precision, or by the exact method).
 // Beside the whole Solve, the time
 // beyond the largest-coefficient rule's own run (the same problem solved by
 // the rule alone, subtracted): the check, the proofs and the re-solves.
@@ -115,7 +114,7 @@ double CpuSeconds()
 
 struct Paths {
     int kept = 0, guarded = 0, keptByBases = 0, floatingPoint = 0, repaired = 0, higherPrecision = 0, laterProposal = 0,
-        exact = 0, provenSteps = 0, highestPrecision = 0, refused = 0, faults = 0;
+        exact = 0, faults = 0;
 
     void Count(const Trace& s)
     {
@@ -126,10 +125,7 @@ struct Paths {
         repaired += s.endedBy == EndingStep::Repair;
         higherPrecision += s.endedBy == EndingStep::HigherPrecision;
         laterProposal += s.endedBy == EndingStep::HigherPrecision && s.proposalsInHigherPrecision > 1;
-        exact += s.endedBy == EndingStep::ExactWithinBudget;
-        provenSteps += s.endedBy == EndingStep::ProvenSteps;
-        highestPrecision += s.endedBy == EndingStep::HighestPrecision;
-        refused += s.endedBy == EndingStep::Refused;
+        exact += s.endedBy == EndingStep::Exact;
     }
 };
 
@@ -178,11 +174,10 @@ void Report(const char* name, int size, Times& times, const Paths& p)
     const double beyond = Median(times.beyondRule);
     std::printf("%-26s %2d x %-2d %4zu solves  median %8.3f ms  worst %8.3f ms  beyond the rule: median %7.3f "
                 "ms  worst %7.3f ms | rule kept %d, guard %d, kept by bases %d, proven %d, after repair %d, "
-                "higher precision %d (%d not at the first try), proven steps %d, exact %d, highest precision %d, "
-                "refused %d, faults %d\n",
+                "higher precision %d (%d not at the first try), exact %d, faults %d\n",
                 name, size, size, times.solve.size(), 1e3 * median, 1e3 * times.solve.back(), 1e3 * beyond,
                 1e3 * times.beyondRule.back(), p.kept, p.guarded, p.keptByBases, p.floatingPoint, p.repaired,
-                p.higherPrecision, p.laterProposal, p.provenSteps, p.exact, p.highestPrecision, p.refused, p.faults);
+                p.higherPrecision, p.laterProposal, p.exact, p.faults);
     std::fflush(stdout);
 }
 
@@ -201,14 +196,8 @@ const char* EndingName(EndingStep step)
         return "repair";
     case EndingStep::HigherPrecision:
         return "higher-precision";
-    case EndingStep::ProvenSteps:
-        return "proven-steps";
-    case EndingStep::ExactWithinBudget:
+    case EndingStep::Exact:
         return "exact";
-    case EndingStep::HighestPrecision:
-        return "highest-precision";
-    case EndingStep::Refused:
-        return "refused";
     case EndingStep::Stopped:
         return "stopped";
     }

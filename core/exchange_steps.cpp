@@ -59,13 +59,9 @@ std::vector<std::string> EndingLines(const EditionTexts& texts, const Trace& tra
     case EndingStep::Repair:
         return {Filled(texts.endedByStableMethod, {resolveSteps})};
     case EndingStep::HigherPrecision:
-    case EndingStep::HighestPrecision:
         return {Filled(texts.endedByStableMethodInBits, {resolveSteps, FormatWholeNumber(trace.proposalBits)})};
-    case EndingStep::ProvenSteps:
-        return {Filled(texts.endedByProvenMethod, {resolveSteps})};
-    case EndingStep::ExactWithinBudget:
+    case EndingStep::Exact:
         return {Filled(texts.endedByExactMethod, {resolveSteps})};
-    case EndingStep::Refused:
     case EndingStep::Stopped:
         break;
     }
