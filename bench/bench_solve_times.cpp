@@ -20,74 +20,18 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/timed_problems.h"
 #include "solver/solve.h"
 
 namespace {
 
 using namespace pivora;
-
-struct Problem {
-    TProblem P{};
-    int m = 0;
-    int n = 0;
-};
-
-class Draws {
-public:
-    explicit Draws(std::uint64_t seed) : rng_(seed) {}
-
-    int Uniform(int lo, int hi) { return lo + static_cast<int>(rng_() % (hi - lo + 1)); }
-    Extended Sign() { return Uniform(0, 1) ? 1 : -1; }
-    // +-(1 + k/16) 2^e, e in -20..20: exact in binary.
-    Extended Binary() { return Sign() * std::ldexp(1 + Uniform(0, 15) / 16.0L, Uniform(-20, 20)); }
-    // Magnitudes log-uniform over 1e-160..1e160.
-    Extended WideRange() { return Sign() * std::pow(10.0L, Uniform(-160000, 160000) / 1000.0L); }
-
-private:
-    std::mt19937_64 rng_;
-};
-
-enum Class { SmallIntegers, BinaryScaled, WideRange, ClassCount };
-const char* const ClassNames[] = {"integers -9..9", "binary-scaled", "wide-range 1e-160..1e160"};
-
-// Half dense; relations half "<=", 30 % ">=", 20 % "="; right-hand sides of
-// the same kind; Max or Min: a mix of optima, empty and unbounded problems.
-std::unique_ptr<Problem> Draw(Draws& draws, Class kind, int size)
-{
-    auto entry = [&]() -> Extended {
-        if (draws.Uniform(0, 1) == 0) {
-            return 0;
-        }
-        switch (kind) {
-        case SmallIntegers:
-            return draws.Uniform(-9, 9);
-        case BinaryScaled:
-            return draws.Binary();
-        default:
-            return draws.WideRange();
-        }
-    };
-    auto problem = std::make_unique<Problem>();
-    problem->m = size;
-    problem->n = size;
-    for (int i = 0; i < size; ++i) {
-        for (int j = 0; j <= size; ++j) {
-            problem->P[i][j] = entry();
-        }
-        const int r = draws.Uniform(1, 10);
-        problem->P[i][size + 1] = r <= 5 ? -1 : r <= 8 ? 1 : 0;
-    }
-    for (int j = 0; j < size; ++j) {
-        problem->P[size][j] = entry();
-    }
-    problem->P[size][size + 1] = draws.Sign();
-    return problem;
-}
+using namespace pivora::bench;
 
 // Maximise sum 2^(n-j) x_j subject to sum_{j<i} 2^(i-j+1) x_j + x_i <= 5^i.
-std::unique_ptr<Problem> KleeMinty(int n)
+std::unique_ptr<TimedProblem> KleeMinty(int n)
 {
-    auto problem = std::make_unique<Problem>();
+    auto problem = std::make_unique<TimedProblem>();
     problem->m = n;
     problem->n = n;
     for (int i = 0; i < n; ++i) {
@@ -133,7 +77,7 @@ struct Paths {
 using SolveFunction = void (*)(const pivora::Problem&, Outcome&, Trace&, const Settings&);
 
 // CPU seconds of one run; an arithmetic fault counts as an end.
-double Run(const Problem& problem, SolveFunction solve, Outcome& outcome, Trace& trace, bool& fault)
+double Run(const TimedProblem& problem, SolveFunction solve, Outcome& outcome, Trace& trace, bool& fault)
 {
     const double start = CpuSeconds();
     fault = false;
@@ -150,7 +94,7 @@ struct Times {
     std::vector<double> beyondRule;
 };
 
-void Time(const Problem& problem, Outcome& outcome, Paths& paths, Times& times)
+void Time(const TimedProblem& problem, Outcome& outcome, Paths& paths, Times& times)
 {
     Trace trace;
     Trace ruleAlone;

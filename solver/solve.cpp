@@ -323,7 +323,7 @@ Next ProposeAndRepair(const Problem& P, Attempt& attempt, Trace& trace)
     Tableau& t = attempt.t;
     ExchangeRecord log;
     Recording run{last.record, log, attempt.settings.stop};
-    PhasesEnd end = ProposeOnScaledProblem(P, t, run);
+    PhasesEnd end = Propose(P, {ExtendedBits}, t, run);
     EndingProof proved = ProveEnding(P, t, last.record, end, *last.proof);
     const int maxRounds = last.span <= MaxRepairSpan ? MaxRepairRounds : 0;
     int rounds = 0;
@@ -360,7 +360,7 @@ Next ProposeInHigherPrecision(const Problem& P, Attempt& attempt, Trace& trace)
         ExchangeRecord log;
         Recording run{last.record, log, attempt.settings.stop};
         const BasisLabels start = t.Labels();
-        const PhasesEnd end = ProposeInPrecision(P, {bits, start}, t, run);
+        const PhasesEnd end = Propose(P, {bits, &start}, t, run);
         trace.lastResortExchangeSteps += log.Total();
         trace.proposalBits = bits;
         ++trace.proposalsInHigherPrecision;
