@@ -2,8 +2,8 @@
 // objective in maximising form, x1..xn on the columns.
 #pragma once
 
-#include "solver/tableau.h"
 #include "solver/problem.h"
+#include "solver/tableau.h"
 
 namespace pivora {
 
