@@ -3,6 +3,7 @@
 #include "core/cell_block.h"
 #include "core/edition_texts.h"
 #include "core/grid_layout.h"
+#include "window/application.h"
 #include "window/cell_grid.h"
 #include "window/count_box.h"
 #include "window/digits_box.h"
@@ -23,7 +24,6 @@
 #include <QShortcut>
 
 #include <algorithm>
-#include <exception>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -652,18 +652,19 @@ void TForm1::solverEnded(std::uint64_t run)
 }
 
 // The report, or an arithmetic fault: the command ends where the fault
-// occurred, with what it wrote until then shown, and the fault goes on to
-// the event loop's message box.
+// occurred, with what it wrote until then shown, and the fault in its
+// message box.
 void TForm1::EndSolve()
 {
     const std::unique_ptr<SolveWorker> worker = std::move(worker_);
     const std::unique_ptr<Controls> command = std::move(command_);
     working_->end();
-    if (const std::exception_ptr fault = worker->fault()) {
+    if (worker->end() == SolveEnd::Faulted) {
         command->apply();
         showRun(nullptr);
         emit solveEnded();
-        std::rethrow_exception(fault);
+        ShowError(worker->records().fault.c_str());
+        return;
     }
     EndSolveCommand(*command, edition_, worker->records());
     command->apply();

@@ -98,7 +98,6 @@ private:
     CellGrid& gridOf(Grid grid) const;
     Counts counts() const;
 
-    void startSolving(std::unique_ptr<SolveRecords> records, std::unique_ptr<Controls> command);
     void solverEnded(std::uint64_t run);
     void EndSolve();
 
