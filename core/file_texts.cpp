@@ -59,6 +59,8 @@ const FileTexts German{
                         "3.37E-4932, aber nicht 0), den keine Datei so lesen lässt. Bitte 0 oder eine größere "
                         "Zahl schreiben.",
 
+    .undoOpen = "Öffnen rückgängig machen",
+
     .printFailed = "%1 kann nicht geschrieben werden.",
 };
 
@@ -116,6 +118,8 @@ const FileTexts English{
     .notSavedCell = "Nothing was saved. %1",
     .notSavedTooSmall = "Nothing was saved: \"%1\" is below the 80-bit range (a magnitude under 3.37E-4932, but "
                         "not 0), which no file reader takes as written. Write 0 or a larger number.",
+
+    .undoOpen = "Undo opening",
 
     .printFailed = "%1 cannot be written.",
 };

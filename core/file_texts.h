@@ -67,6 +67,9 @@ struct FileTexts {
     std::string_view notSavedCell;     // %1 the line under the grids
     std::string_view notSavedTooSmall; // %1 the cell's text
 
+    // The grids' undo of an opened file or example.
+    std::string_view undoOpen;
+
     // Printing.
     std::string_view printFailed; // %1 the file's name
 };

@@ -69,9 +69,10 @@ TEST(LpNumberText, KeepsTheTextWhereAnLpReaderTakesItAndTheDecimalElsewhere)
         const LpNumber number = LpNumberText(c.typed);
         EXPECT_EQ(number.negative, c.negative) << c.typed;
         EXPECT_EQ(number.digits, c.written) << c.typed;
-        if (std::string(c.typed) != "1e-4999")
+        if (std::string(c.typed) != "1e-4999") {
             EXPECT_TRUE(SameBits(ParseNumber((c.negative ? "-" : "") + number.digits, '.'), ParseNumber(c.typed, '.')))
                 << c.typed;
+        }
     }
 }
 
