@@ -9,6 +9,8 @@
 #include "window/edition_icon.h"
 #include "window/grid_undo.h"
 #include "window/input_error_note.h"
+#include "window/main_menu.h"
+#include "window/problem_files.h"
 #include "window/report_area.h"
 #include "window/report_views.h"
 #include "window/solve_worker.h"
@@ -222,6 +224,8 @@ TForm1::TForm1(Edition edition, SolveStage solve, QWidget* parent)
     addReportMenu();
     addGridMenus();
     inputError_ = new InputErrorNote(edition_, *NB, *ZF, *this);
+    menu_ = new MainMenu(edition_, {*NB, *ZF, *NVars, *NCons, *Maximum, *Minimum, *undo_, *inputError_}, *Sol, *this,
+                         [this] { return solving(); });
     working_ = new WorkingPanel(edition_, *this);
     connect(working_, &WorkingPanel::cancelAsked, this, &TForm1::CancelSolve);
     NVars->setFocus();

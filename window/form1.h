@@ -29,6 +29,7 @@ class CountBox;
 class DigitsBox;
 class GridUndo;
 class InputErrorNote;
+class MainMenu;
 class ReportArea;
 class ReportViews;
 class SolveWorker;
@@ -119,6 +120,7 @@ private:
     GridUndo* undo_ = nullptr;             // the grids' undo, in both grids' menus
     ReportViews* views_ = nullptr;         // the report's menu and the views it opens
     InputErrorNote* inputError_ = nullptr; // why the marked cell does not read
+    MainMenu* menu_ = nullptr;             // File and Help: the problem's files, the examples, the guide
 
     // The Solve command whose solver runs, its writes held back, and the runs
     // cancelled but not yet over (their outcome is dropped when they end).

@@ -44,6 +44,11 @@ bool TextWindow::showRun(const ShownRun& run)
     return true;
 }
 
+void TextWindow::printOn(QPagedPaintDevice& device)
+{
+    text_->print(&device);
+}
+
 QString TextWindow::text() const
 {
     return text_->toPlainText();
