@@ -399,7 +399,8 @@ void ProblemFiles::forget(const QString& path)
 void ProblemFiles::followChanges()
 {
     modified_ = !SameProblem(shownCells(), saved_);
-    form_.setWindowModified(modified_);
+    if (form_.windowTitle().contains(QStringLiteral("[*]")))
+        form_.setWindowModified(modified_);
 }
 
 // "Pivora v6.0" as ever until a file or an example is open; then its name
@@ -409,6 +410,7 @@ void ProblemFiles::showTitle()
     const QString title = Text(TextsOf(edition_).title);
     const QString name = !path_.isEmpty() ? QFileInfo(path_).fileName() : exampleTitle_;
     form_.setWindowTitle(name.isEmpty() ? title : title + QStringLiteral(" - ") + name + QStringLiteral("[*]"));
+    followChanges();
 }
 
 // Closing over unsaved changes asks first; a dropped file opens.
