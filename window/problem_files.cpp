@@ -161,7 +161,7 @@ QString ProblemFiles::readFile(const QString& path, QString& reason) const
     else if (info.isDir())
         reason = Text(texts.isFolder);
     else if (!file.open(QIODevice::ReadOnly))
-        reason = file.error() == QFileDevice::PermissionsError ? Text(texts.noReadPermission) : file.errorString();
+        reason = !info.isReadable() ? Text(texts.noReadPermission) : file.errorString();
     if (!reason.isEmpty())
         return {};
     const QByteArray bytes = file.read(qint64(MaxInputBytes) + 1);
@@ -346,7 +346,9 @@ bool ProblemFiles::writeFile(const QString& path, const std::string& text, QStri
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.error() == QFileDevice::PermissionsError ? Text(texts.noWritePermission) : file.errorString();
+        const bool permitted = info.exists() ? info.isWritable() : QFileInfo(info.absolutePath()).isWritable();
+        reason = !permitted && QFileInfo::exists(info.absolutePath()) ? Text(texts.noWritePermission)
+                                                                      : file.errorString();
         return false;
     }
     file.write(text.data(), qint64(text.size()));
