@@ -347,8 +347,8 @@ bool ProblemFiles::writeFile(const QString& path, const std::string& text, QStri
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         const bool permitted = info.exists() ? info.isWritable() : QFileInfo(info.absolutePath()).isWritable();
-        reason = !permitted && QFileInfo::exists(info.absolutePath()) ? Text(texts.noWritePermission)
-                                                                      : file.errorString();
+        reason =
+            !permitted && QFileInfo::exists(info.absolutePath()) ? Text(texts.noWritePermission) : file.errorString();
         return false;
     }
     file.write(text.data(), qint64(text.size()));

@@ -16,8 +16,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <memory>
 #include <random>
+
+#include <unistd.h>
 
 namespace pivora {
 namespace {
@@ -147,6 +152,66 @@ TEST(LpFile, TwoHundredRandomGridsComeBackFromTheirFile)
                 EXPECT_EQ(solver.P[i][j], typed.P[i][j]) << k << " P[" << i << "][" << j << "]";
             }
     }
+}
+
+// What pivora-solve --json prints for a file.
+std::string SolveFileAsJson(const std::string& lpText)
+{
+    const std::string path = "/tmp/problem_files_test_" + std::to_string(::getpid()) + ".lp";
+    std::ofstream(path) << lpText;
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(
+        popen((std::string(PIVORA_SOLVE) + " --json " + path).c_str(), "r"), pclose);
+    std::string json;
+    char chunk[4096];
+    while (const size_t count = fread(chunk, 1, sizeof chunk, pipe.get()))
+        json.append(chunk, count);
+    std::remove(path.c_str());
+    return json;
+}
+
+// The JSON member "objective" as text: 21 significant digits, one 80-bit value.
+std::string ObjectiveText(const std::string& json)
+{
+    const size_t start = json.find("\"objective\": ");
+    if (start == std::string::npos)
+        return "";
+    const size_t from = start + 13;
+    return json.substr(from, json.find_first_of(",}", from) - from);
+}
+
+// pivora-solve on the saved file reports the window's outcome: the same
+// verdict and the optimum to the last bit (21 digits read back, within the
+// one unit in the last place a 21-digit mantissa may be read away).
+TEST(LpFile, PivoraSolveOnTheSavedFileReportsTheWindowsOptimum)
+{
+    std::mt19937 random(3131);
+    int optima = 0;
+    for (int k = 0; k < 200; ++k) {
+        const ProblemCells grid = RandomGrid(random);
+        SolveRecords records;
+        ASSERT_TRUE(ReadCells(grid, records));
+        SolveEnd end = SolveEnd::Stopped;
+        try {
+            end = SolveUnlessStopped(records, std::atomic<bool>(false));
+        } catch (const std::exception&) {
+            continue; // an arithmetic fault, reported by both
+        }
+        ASSERT_EQ(end, SolveEnd::Solved);
+        const std::string json = SolveFileAsJson(WriteLpFile(grid).text);
+        if (records.unproven) {
+            EXPECT_EQ(json, "") << k; // both refuse to report what they cannot prove
+        } else if (records.NSol == 0) {
+            EXPECT_NE(json.find("\"infeasible\""), std::string::npos) << k << json;
+        } else if (records.NSol < 0) {
+            EXPECT_NE(json.find("\"unbounded\""), std::string::npos) << k << json;
+        } else {
+            ++optima;
+            const Extended window = records.S[0][0]; // solution 1
+            const Extended file = ParseNumber(ObjectiveText(json), '.');
+            EXPECT_LE(std::fabs(file - window), std::fabs(window) * 0x1p-63L) << k << ": " << json;
+        }
+    }
+    EXPECT_GT(optima, 20); // the comparison of optima has been made often enough to mean something
 }
 
 TEST(LpFile, WritesNamedRowsAndEveryVariableInTheObjective)
