@@ -145,7 +145,9 @@ void MainMenu::showPrintEntries()
 
 void MainMenu::printReport(bool pdf)
 {
-    const auto pages = [this](QPagedPaintDevice& device) { report_.print(&device); };
+    const auto pages = [this](QPagedPaintDevice& device) {
+        PrintPlainText(report_.toPlainText(), report_.font(), device);
+    };
     if (pdf)
         exportPdf(QStringLiteral("report"), pages);
     else

@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <algorithm>
@@ -35,6 +36,16 @@ bool ExportPdf(const QString& path, const PrintPages& pages)
     writer.setCreator(QStringLiteral("Pivora"));
     pages(writer);
     return true;
+}
+
+void PrintPlainText(const QString& text, const QFont& font, QPagedPaintDevice& device)
+{
+    QFont paper(font);
+    paper.setPointSize(10);
+    QTextDocument document;
+    document.setDefaultFont(paper);
+    document.setPlainText(text);
+    document.print(&device);
 }
 
 void PrintWidget(QWidget& widget, QPagedPaintDevice& device)

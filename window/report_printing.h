@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QFont;
 class QPagedPaintDevice;
 class QWidget;
 
@@ -18,6 +19,10 @@ using PrintPages = std::function<void(QPagedPaintDevice& device)>;
 bool PrintWithDialog(QWidget& parent, const PrintPages& pages);
 // False when the file cannot be written.
 bool ExportPdf(const QString& path, const PrintPages& pages);
+
+// Plain text page after page, in the face of `font` at a size for paper:
+// the window's fonts are sized in pixels, which a printer's are not.
+void PrintPlainText(const QString& text, const QFont& font, QPagedPaintDevice& device);
 
 // A widget as it shows on the screen, scaled to fit the first page.
 void PrintWidget(QWidget& widget, QPagedPaintDevice& device);

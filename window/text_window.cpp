@@ -1,5 +1,7 @@
 #include "window/text_window.h"
 
+#include "window/report_printing.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -46,7 +48,7 @@ bool TextWindow::showRun(const ShownRun& run)
 
 void TextWindow::printOn(QPagedPaintDevice& device)
 {
-    text_->print(&device);
+    PrintPlainText(text(), text_->font(), device);
 }
 
 QString TextWindow::text() const

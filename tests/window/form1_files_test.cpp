@@ -383,7 +383,8 @@ TEST_P(FilesTest, TheReportExportsAsPdf)
     typeProblem();
     f.clickSolve();
     const QString pdf = path("report.pdf");
-    ASSERT_TRUE(ExportPdf(pdf, [this](QPagedPaintDevice& device) { f.Sol()->print(&device); }));
+    ASSERT_TRUE(ExportPdf(
+        pdf, [this](QPagedPaintDevice& device) { PrintPlainText(f.Sol()->toPlainText(), f.Sol()->font(), device); }));
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
