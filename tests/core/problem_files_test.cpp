@@ -198,9 +198,7 @@ TEST(LpFile, PivoraSolveOnTheSavedFileReportsTheWindowsOptimum)
         }
         ASSERT_EQ(end, SolveEnd::Solved);
         const std::string json = SolveFileAsJson(WriteLpFile(grid).text);
-        if (records.unproven) {
-            EXPECT_EQ(json, "") << k; // both refuse to report what they cannot prove
-        } else if (records.NSol == 0) {
+        if (records.NSol == 0) {
             EXPECT_NE(json.find("\"infeasible\""), std::string::npos) << k << json;
         } else if (records.NSol < 0) {
             EXPECT_NE(json.find("\"unbounded\""), std::string::npos) << k << json;
