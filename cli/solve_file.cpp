@@ -214,17 +214,12 @@ int SolveFile(const Options& options, std::ostream& out, std::ostream& err)
 
     // The run's outcome and steps take some 100 kB: on the heap.
     const auto run = std::make_unique<Run>();
-    Verdict verdict;
     try {
-        verdict = SolveIntoRecords(Problem(form.records.P, form.records.m, form.records.n), run->S, run->NSol,
-                                   run->solve.outcome, run->solve.trace);
+        SolveIntoRecords(Problem(form.records.P, form.records.m, form.records.n), run->S, run->NSol, run->solve.outcome,
+                         run->solve.trace);
     } catch (const ArithmeticFault& fault) {
         err << MessageWithFullStop(fault.what()) << '\n';
         return ArithmeticError;
-    }
-    if (verdict == Verdict::Refused) {
-        err << "pivora-solve: " << options.file << ": no outcome could be proven; nothing is reported\n";
-        return Unproven;
     }
 
     if (options.json) {

@@ -4,6 +4,7 @@
 #include "core/picture_texts.h"
 #include "window/picture_file.h"
 #include "window/picture_painter.h"
+#include "window/report_printing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -125,6 +126,11 @@ void PictureWindow::draw()
     const SolveRecords& records = *run_.records;
     canvas_->setPicture(
         PictureOf(records, edition_, WindowPictureNames(edition_, records.m), run_.digits, canvas_->roomAspect()));
+}
+
+void PictureWindow::printOn(QPagedPaintDevice& device)
+{
+    PrintWidget(*canvas_, device);
 }
 
 QString PictureWindow::save(const QString& path) const

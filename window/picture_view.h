@@ -46,6 +46,8 @@ public:
 
     // False, keeping the picture shown, for a run with other than two variables.
     bool showRun(const ShownRun& run) override;
+    // The picture alone, without the window's buttons.
+    void printOn(QPagedPaintDevice& device) override;
 
     const PictureGeometry& picture() const { return canvas_->picture(); }
     // By the ending, PNG or SVG, at the canvas's size; the error's text, or empty.
