@@ -6,6 +6,7 @@
 #include "solver/optimal_face/optimal_face.h"
 #include "solver/solve.h"
 #include "tests/solver/optimal_face/brute_force_face.h"
+#include "tests/solver/optimal_face/face_programs.h"
 
 #include <algorithm>
 #include <chrono>
@@ -48,7 +49,7 @@ struct Timed {
     int NSol;
 };
 
-Timed Search(const LinearProgram& lp)
+Timed Search(const LinearProgram& lp, FaceLimits limits = {})
 {
     auto outcome = std::make_unique<Outcome>();
     auto trace = std::make_unique<Trace>();
@@ -57,22 +58,10 @@ Timed Search(const LinearProgram& lp)
     const RationalProblem d = RationalOf(lp);
     const double cpu = ThreadSeconds();
     const auto wall = std::chrono::steady_clock::now();
-    Timed t{EnumerateOptimalFace(d, outcome->certificate.solutionBasis[0]), 0, 0, outcome->NSol};
+    Timed t{EnumerateOptimalFace(d, outcome->certificate.solutionBasis[0], limits), 0, 0, outcome->NSol};
     t.cpu = ThreadSeconds() - cpu;
     t.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
     return t;
-}
-
-LinearProgram Cube(int n)
-{
-    LinearProgram lp;
-    for (int j = 0; j < n; ++j) {
-        Constraint row{std::vector<Extended>(n, 0), Le, 1};
-        row.a[j] = 1;
-        lp.rows.push_back(row);
-        lp.c.push_back(j == n - 1 ? 1 : 0);
-    }
-    return lp;
 }
 
 // 50 "<=" rows of small non-negative integers, a third of them through the
@@ -106,27 +95,31 @@ int main()
 {
     std::printf("The cube's top facet, max x_n s.t. x_j <= 1:\n");
     for (int n = 4; n <= 10; ++n) {
-        const Timed t = Search(Cube(n));
+        const Timed t = Search(CubeFacet(n));
         std::printf("  n = %2d: %4zu vertices (%s), %4ld bases, report NSol %d, %.4f s CPU, %.4f s wall\n", n,
                     t.face.vertices.size(), EndName(t.face.end), t.face.basesExamined, t.NSol, t.cpu, t.wall);
     }
     // Past the vertex limit: the facet of the 50-cube, and the facet of the
     // 25-cube with a row x_j + x_(j+1) <= 2 for each j, met at every vertex
     // where both are 1 (degenerate vertices by the thousand).
-    LinearProgram degenerateCube = Cube(25);
+    LinearProgram degenerateCube = CubeFacet(25);
     for (int j = 0; j + 1 < 25; ++j) {
         Constraint row{std::vector<Extended>(25, 0), Le, 2};
         row.a[j] = row.a[j + 1] = 1;
         degenerateCube.rows.push_back(row);
     }
-    const std::pair<LinearProgram, const char*> large[] = {{Cube(20), "the 20-cube's facet"},
-                                                           {Cube(50), "the 50-cube's facet"},
+    const std::pair<LinearProgram, const char*> large[] = {{CubeFacet(20), "the 20-cube's facet"},
+                                                           {CubeFacet(50), "the 50-cube's facet"},
                                                            {degenerateCube, "the 25-cube's facet with 24 rows more"}};
     for (const auto& [lp, name] : large) {
         const Timed t = Search(lp);
         std::printf("  %s: %zu vertices (%s), %ld bases, %.3f s CPU, %.3f s wall\n", name, t.face.vertices.size(),
                     EndName(t.face.end), t.face.basesExamined, t.cpu, t.wall);
     }
+    // With the vertex limit out of reach the deadline stops the search.
+    const Timed late = Search(CubeFacet(50), {1 << 30, std::chrono::milliseconds(2000)});
+    std::printf("  the 50-cube's facet, no vertex limit: %zu vertices (%s), %ld bases, %.3f s CPU, %.3f s wall\n",
+                late.face.vertices.size(), EndName(late.face.end), late.face.basesExamined, late.cpu, late.wall);
     std::mt19937_64 rng(50);
     const std::pair<Objective, const char*> objectives[] = {
         {Objective::Row, "a row"}, {Objective::RowWithDrops, "a row with entries dropped"}, {Objective::Flat, "0"}};

@@ -5,7 +5,7 @@
 #include "solver/optimal_face/optimal_face.h"
 #include "solver/solve.h"
 #include "tests/solver/optimal_face/brute_force_face.h"
-#include "tests/solver/optimal_face/tied_programs.h"
+#include "tests/solver/optimal_face/face_programs.h"
 
 #include <cstdio>
 #include <cstdlib>

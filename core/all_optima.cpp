@@ -19,6 +19,11 @@ std::string Numbers(const std::vector<int>& numbers)
     return text;
 }
 
+void Append(std::vector<std::string>& lines, const std::vector<std::string>& more)
+{
+    lines.insert(lines.end(), more.begin(), more.end());
+}
+
 std::string ItemsLine(const EditionTexts& report, std::string_view start, const std::vector<std::string>& names,
                       const std::vector<std::string>& values)
 {
@@ -77,14 +82,14 @@ std::vector<std::string> AllOptimaLines(const EditionTexts& report, const AllOpt
                                         const FaceListing& listing)
 {
     if (listing.end == FaceEnd::NoOptimum)
-        return {std::string(listing.reportSolutions > 0 ? texts.noExactOptimum : texts.noOptimum)};
+        return SplitLines(listing.reportSolutions > 0 ? texts.noExactOptimum : texts.noOptimum);
     const std::string found = FormatWholeNumber(int(listing.corners.size()));
     const std::string reported = FormatWholeNumber(listing.reportSolutions);
     std::vector<std::string> lines;
     switch (listing.end) {
     case FaceEnd::Complete:
         lines.push_back(Filled(listing.corners.size() == 1 ? texts.oneCorner : texts.corners, {found, reported}));
-        lines.push_back(std::string(texts.complete));
+        Append(lines, SplitLines(texts.complete));
         break;
     case FaceEnd::VertexLimit:
         lines.push_back(Filled(texts.atLeastCorners, {found, reported}));
@@ -106,15 +111,16 @@ std::vector<std::string> AllOptimaLines(const EditionTexts& report, const AllOpt
     }
     if (listing.linePoint) {
         lines.push_back("");
-        lines.push_back(std::string(texts.linePoint));
+        Append(lines, SplitLines(texts.linePoint));
         AddPoint(lines, report, listing, *listing.linePoint);
     }
     if (listing.directions.empty())
         return lines;
     lines.push_back("");
-    lines.push_back(listing.directions.size() == 1
-                        ? std::string(texts.oneDirection)
-                        : Filled(texts.directions, {FormatWholeNumber(int(listing.directions.size()))}));
+    Append(lines,
+           SplitLines(listing.directions.size() == 1
+                          ? std::string(texts.oneDirection)
+                          : Filled(texts.directions, {FormatWholeNumber(int(listing.directions.size()))})));
     for (size_t k = 0; k < listing.directions.size(); ++k) {
         lines.push_back("");
         lines.push_back(Filled(texts.directionHeading, {FormatWholeNumber(int(k) + 1)}));

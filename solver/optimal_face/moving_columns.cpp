@@ -11,7 +11,7 @@ namespace {
 class SumOfColumns {
 public:
     SumOfColumns(FaceTableau& t, const std::vector<bool>& candidates, std::vector<bool>& moving)
-        : t_(t), candidates_(candidates), moving_(moving)
+        : t_(t), candidates_(candidates), moving_(moving), sought_(t.columns(), false)
     {
     }
 

@@ -116,12 +116,12 @@ public:
     // False when the vertex is new and the list already full.
     bool list(FacePoint z)
     {
-        if (vertices_.count(z) > 0)
+        if (listed_.count(z) > 0)
             return true;
         if (int(face_.vertices.size()) == vertexLimit_)
             return false;
-        vertices_.insert(z);
         face_.vertices.push_back(std::move(z));
+        listed_.insert(face_.vertices.size() - 1);
         return true;
     }
 
@@ -200,7 +200,15 @@ private:
     Clock::time_point deadline_;
     OptimalFace& face_;
     std::unordered_set<BasisKey> seen_;
-    std::set<FacePoint> vertices_;
+    // The listed vertices by their place in the list, ordered by value.
+    struct ByPoint {
+        using is_transparent = void;
+        const std::vector<FacePoint>& points;
+        bool operator()(size_t a, size_t b) const { return points[a] < points[b]; }
+        bool operator()(size_t a, const FacePoint& z) const { return points[a] < z; }
+        bool operator()(const FacePoint& z, size_t b) const { return z < points[b]; }
+    };
+    std::set<size_t, ByPoint> listed_{ByPoint{face_.vertices}};
     std::set<FacePoint> rays_;
 };
 

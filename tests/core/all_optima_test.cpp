@@ -54,8 +54,8 @@ TEST(AllOptima, ListsEveryCornerWithTheReportsSolutionsMarked)
     ASSERT_EQ(records->NSol, 3);
     const std::vector<std::string> english = {
         "4 optimal corners; the report lists 3",
-        "Complete, proven in exact fractions of the numbers as written: the search examined every optimal basis next "
-        "to those of the corners listed.",
+        "Complete, proven in exact fractions of the numbers as written:",
+        "the search examined every optimal basis next to those of the corners listed.",
         "",
         "1. Corner (solution 1 of the report):",
         "Object.:  x1 = 1   x2 = 0   x3 = 0   x4 = 0",
@@ -77,9 +77,10 @@ TEST(AllOptima, ListsEveryCornerWithTheReportsSolutionsMarked)
     const std::vector<std::string> german = Lines(*records, Edition::German);
     ASSERT_EQ(german.size(), english.size());
     EXPECT_EQ(german[0], "4 optimale Ecken; der Bericht nennt 3");
-    EXPECT_EQ(german[3], "1. Ecke (Lösung 1 des Berichts):");
-    EXPECT_EQ(german[4], "ZF:   x1 = 1   x2 = 0   x3 = 0   x4 = 0");
-    EXPECT_EQ(german[15], "4. Ecke:");
+    EXPECT_EQ(german[1], "Vollständig, bewiesen in exakten Brüchen der Zahlen, wie sie geschrieben sind:");
+    EXPECT_EQ(german[4], "1. Ecke (Lösung 1 des Berichts):");
+    EXPECT_EQ(german[5], "ZF:   x1 = 1   x2 = 0   x3 = 0   x4 = 0");
+    EXPECT_EQ(german[16], "4. Ecke:");
 }
 
 // max x1 + x2 + x3 subject to x1 + x2 + x3 <= 1 and x2 + 2 x3 <= 1: the
@@ -90,11 +91,11 @@ TEST(AllOptima, MarksACornerTheReportListsTwice)
     ASSERT_EQ(records->NSol, 4);
     const std::vector<std::string> lines = Lines(*records, Edition::English);
     EXPECT_EQ(lines[0], "3 optimal corners; the report lists 4");
-    EXPECT_EQ(lines[7], "2. Corner (solutions 2, 3 of the report):");
-    EXPECT_EQ(lines[11], "3. Corner (solution 4 of the report):");
-    EXPECT_EQ(lines[12], "Object.:  x1 = 0.5   x2 = 0   x3 = 0.5");
-    EXPECT_EQ(lines.size(), 14u);
-    EXPECT_EQ(Lines(*records, Edition::German)[7], "2. Ecke (Lösungen 2, 3 des Berichts):");
+    EXPECT_EQ(lines[8], "2. Corner (solutions 2, 3 of the report):");
+    EXPECT_EQ(lines[12], "3. Corner (solution 4 of the report):");
+    EXPECT_EQ(lines[13], "Object.:  x1 = 0.5   x2 = 0   x3 = 0.5");
+    EXPECT_EQ(lines.size(), 15u);
+    EXPECT_EQ(Lines(*records, Edition::German)[8], "2. Ecke (Lösungen 2, 3 des Berichts):");
 }
 
 TEST(AllOptima, SaysWhereTheSearchStopped)
@@ -121,11 +122,12 @@ TEST(AllOptima, ListsTheUnboundedDirections)
 {
     const auto records = Solved({{"1", "-2", "<=", "2"}}, {"1", "-2"});
     const std::vector<std::string> lines = Lines(*records, Edition::English);
-    const std::vector<std::string> tail(lines.end() - 5, lines.end());
+    const std::vector<std::string> tail(lines.end() - 6, lines.end());
     EXPECT_EQ(lines[0], "1 optimal corner; the report lists 1");
     EXPECT_EQ(tail,
               (std::vector<std::string>{
-                  "Unbounded: the optimal face goes on without end from each of its points in 1 direction:",
+                  "Unbounded: the optimal face goes on without end from each of its points",
+                  "in 1 direction:",
                   "",
                   "1. Direction:",
                   "Object.:  x1 = 2   x2 = 1",
@@ -140,7 +142,7 @@ TEST(AllOptima, TakesTheNumbersAsTyped)
     const auto tied = Solved({{"0.1", "0.3", "<=", "1"}}, {"1", "3"});
     const std::vector<std::string> lines = Lines(*tied, Edition::English);
     EXPECT_EQ(lines[0], "2 optimal corners; the report lists " + std::to_string(tied->NSol));
-    const std::set<std::string> corners = {lines[4], lines[8]};
+    const std::set<std::string> corners = {lines[5], lines[9]};
     EXPECT_EQ(corners, (std::set<std::string>{"Object.:  x1 = 10   x2 = 0", "Object.:  x1 = 0   x2 = 3.333333333"}));
     auto rounded = std::make_unique<SolveRecords>(*tied);
     rounded->typed.clear(); // the 80-bit values
@@ -150,8 +152,8 @@ TEST(AllOptima, TakesTheNumbersAsTyped)
     const auto apart = Solved({{"1", ">=", "0.1"}, {"1", "<=", "0.0999999999999999999999999"}}, {"1"});
     ASSERT_EQ(apart->NSol, 1);
     EXPECT_EQ(Lines(*apart, Edition::English),
-              std::vector<std::string>{
-                  "No optimal corners: taken exactly, with the decimals as written, the problem has no optimum."});
+              (std::vector<std::string>{"No optimal corners: taken exactly, with the decimals as written,",
+                                        "the problem has no optimum."}));
 }
 
 TEST(AllOptima, OnlyAfterAnOptimum)

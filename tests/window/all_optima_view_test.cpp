@@ -64,7 +64,7 @@ TEST(AllOptimaView, ListsEveryCornerOfTheShownOptimumInBothEditions)
         EXPECT_EQ(view->windowTitle(), U(c.entry));
         const QStringList lines = view->text().split('\n');
         EXPECT_EQ(lines.value(0), U(c.count));
-        EXPECT_EQ(lines.value(3), U(c.firstCorner));
+        EXPECT_EQ(lines.value(4), U(c.firstCorner));
         EXPECT_EQ(lines.filter(c.edition == Edition::English ? ". Corner" : ". Ecke").size(), 8);
     }
 }

@@ -4,7 +4,7 @@
 #include "solver/optimal_face/optimal_face.h"
 
 #include "tests/solver/optimal_face/brute_force_face.h"
-#include "tests/solver/optimal_face/tied_programs.h"
+#include "tests/solver/optimal_face/face_programs.h"
 #include "tests/solver/solver_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -40,19 +40,6 @@ std::set<std::vector<std::string>> XOf(const std::vector<FacePoint>& points, int
     return xs;
 }
 
-// max x_n subject to x_j <= 1, j = 1..n: the facet x_n = 1 of the unit cube.
-LinearProgram Cube(int n)
-{
-    LinearProgram lp;
-    for (int j = 0; j < n; ++j) {
-        Constraint row{std::vector<Extended>(n, 0), Le, 1};
-        row.a[j] = 1;
-        lp.rows.push_back(row);
-        lp.c.push_back(j == n - 1 ? 1 : 0);
-    }
-    return lp;
-}
-
 struct FaceCase {
     const char* name;
     LinearProgram lp;
@@ -62,7 +49,7 @@ struct FaceCase {
 
 const FaceCase FaceCases[] = {
     {"the cube's top facet: 8 vertices, the walk reports 4",
-     Cube(4),
+     CubeFacet(4),
      {{"0", "0", "0", "1"},
       {"1", "0", "0", "1"},
       {"0", "1", "0", "1"},
@@ -138,7 +125,7 @@ TEST(OptimalFace, StandsOnOneBasisPerVertexWhereRowsMeetThatHoldNothing)
 TEST(OptimalFace, CubeFacetsHaveTwoToTheNMinusOneVertices)
 {
     for (int n = 4; n <= 8; ++n) {
-        const OptimalFace face = FaceOf(Cube(n));
+        const OptimalFace face = FaceOf(CubeFacet(n));
         EXPECT_TRUE(face.complete()) << n;
         EXPECT_EQ(face.vertices.size(), size_t(1) << (n - 1)) << n;
         EXPECT_EQ(face.objective, 1);
@@ -147,15 +134,15 @@ TEST(OptimalFace, CubeFacetsHaveTwoToTheNMinusOneVertices)
 
 TEST(OptimalFace, StopsAtEitherLimitAndSaysSo)
 {
-    const OptimalFace capped = FaceOf(Cube(6), {5, std::chrono::milliseconds(2000)});
+    const OptimalFace capped = FaceOf(CubeFacet(6), {5, std::chrono::milliseconds(2000)});
     EXPECT_EQ(capped.end, FaceEnd::VertexLimit);
     EXPECT_EQ(capped.vertices.size(), 5u);
 
-    const OptimalFace full = FaceOf(Cube(6), {32, std::chrono::milliseconds(2000)});
+    const OptimalFace full = FaceOf(CubeFacet(6), {32, std::chrono::milliseconds(2000)});
     EXPECT_EQ(full.end, FaceEnd::Complete) << "as many vertices as the limit is no stop";
     EXPECT_EQ(full.vertices.size(), 32u);
 
-    const OptimalFace late = FaceOf(Cube(6), {1000, std::chrono::milliseconds(0)});
+    const OptimalFace late = FaceOf(CubeFacet(6), {1000, std::chrono::milliseconds(0)});
     EXPECT_EQ(late.end, FaceEnd::TimeLimit);
     EXPECT_FALSE(late.complete());
     EXPECT_LT(late.vertices.size(), 32u);
@@ -173,7 +160,7 @@ struct StartCase {
 
 const StartCase StartCases[] = {
     {"the slack basis, not optimal",
-     Cube(3),
+     CubeFacet(3),
      {-1, -2, -3},
      {{"0", "0", "1"}, {"1", "0", "1"}, {"0", "1", "1"}, {"1", "1", "1"}}},
     {"the slack basis, optimal but not feasible", {{{{1, 1}, Ge, 1}}, {1, 1}, Min}, {-1}, {{"1", "0"}, {"0", "1"}}},

@@ -1,7 +1,8 @@
-// Small random programs whose optimum is seldom unique: integer rows built
+// Programs with many optimal corners: the top facet of the unit cube, and
+// small random programs whose optimum is seldom unique (integer rows built
 // around a feasible point, and an objective that is 0, a copy of one row, or
-// sparse, so that whole edges and facets tie. No test framework: a
-// cross-check program draws the same ones.
+// sparse, so that whole edges and facets tie). No test framework: the
+// benchmark and a cross-check program draw the same ones.
 #pragma once
 
 #include "tests/solver/linear_program.h"
@@ -9,6 +10,20 @@
 #include <random>
 
 namespace pivora::testing {
+
+// max x_n subject to x_j <= 1, j = 1..n: the facet x_n = 1 of the unit
+// cube, 2^(n-1) optimal vertices.
+inline LinearProgram CubeFacet(int n)
+{
+    LinearProgram lp;
+    for (int j = 0; j < n; ++j) {
+        Constraint row{std::vector<Extended>(n, 0), Le, 1};
+        row.a[j] = 1;
+        lp.rows.push_back(row);
+        lp.c.push_back(j == n - 1 ? 1 : 0);
+    }
+    return lp;
+}
 
 class TiedPrograms {
 public:
