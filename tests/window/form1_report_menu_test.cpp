@@ -102,7 +102,9 @@ TEST(ReportMenu, KeyboardReachesTheEntries)
     QTimer::singleShot(50, [] {
         QWidget* menu = QApplication::activePopupWidget();
         ASSERT_NE(menu, nullptr);
-        // From the bottom: Sensitivity ranges, then Exchange steps.
+        // From the bottom: All optimal solutions, Sensitivity ranges, then
+        // Exchange steps.
+        QTest::keyClick(menu, Qt::Key_Up);
         QTest::keyClick(menu, Qt::Key_Up);
         QTest::keyClick(menu, Qt::Key_Up);
         QTest::keyClick(menu, Qt::Key_Return);
