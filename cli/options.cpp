@@ -125,6 +125,21 @@ Ranges (--ranges):
   ranges are proven from the file's decimals, as fractions (strings "p/q"
   in JSON), when solution 1's basis is proven optimal for them.
 
+All optima (--all-optima):
+  Every vertex of the optimal face once, with every column's value and
+  every row's slack, the report's solutions marked by their numbers, then
+  the face's unbounded directions (each from every point of the face). The
+  search goes from solution 1's basis over every optimal basis next to one
+  it has reached, in rational arithmetic on the file's decimals as written,
+  so that the list is proven complete; it stops at 1,000 vertices or after
+  2 seconds and then says so. With --exact the values are fractions. With
+  --json: "all_optima": {"vertices": [{"x": {...}, "slack": {...}}],
+  "rays": [{"x", "slack"}], "complete": true | false}, and "stopped_by"
+  ("vertex limit", "time limit" or "no exact optimum") when not complete;
+  null without an optimum. A face along which a free column runs without
+  end in both directions holds whole lines and has no corners: then one
+  point of it ("point") and the directions describe it.
+
 Picture (--plot FILE):
   For a model with two solver variables: each row's line with its number
   and the side it allows shaded, the feasible region, the basic solution of
@@ -237,6 +252,9 @@ public:
         app_.add_flag("--ranges", o.ranges,
                       "after the report, the sensitivity ranges of solution 1's basis (with --json, the member "
                       "\"ranges\")");
+        app_.add_flag("--all-optima", o.allOptima,
+                      "after the report, every optimal corner (vertex) of the optimum and its unbounded directions, "
+                      "the list proven complete (with --json, the member \"all_optima\")");
         app_.add_option("--plot", o.plot,
                         "the graphical solution of a model with two variables after conversion, as an SVG drawing "
                         "(a PNG image where FILE ends in .png)")

@@ -1,5 +1,6 @@
 #include "cli/solve_file.h"
 
+#include "cli/all_optima_report.h"
 #include "cli/exact_ranges.h"
 #include "cli/exact_report.h"
 #include "cli/exact_solution.h"
@@ -92,6 +93,14 @@ std::optional<ExactRanges> ProvenRanges(const LpModel& model, const SolverForm& 
     return ProveRanges(model, form, run.certificate.solutionBasis[0]);
 }
 
+// Every optimal corner of the run's optimum; none without one.
+std::optional<ModelFace> AllOptimaOf(const LpModel& model, const SolverForm& form, const Run& run)
+{
+    if (run.NSol < 1)
+        return std::nullopt;
+    return ModelOptimalFace(model, form, run.NSol, run.certificate);
+}
+
 void WriteJson(const Options& options, const LpModel& model, const SolverForm& form, const Run& run, std::ostream& out)
 {
     std::vector<EqualityDuals> duals;
@@ -108,10 +117,15 @@ void WriteJson(const Options& options, const LpModel& model, const SolverForm& f
         more += ExactRangesJson(ProvenRanges(model, form, run));
     else if (options.ranges)
         more += RangesJson(solutions.empty() ? std::nullopt : ModelRanges(model, form, run.solve, solutions[0]));
+    if (options.allOptima) {
+        const std::optional<ModelFace> face = AllOptimaOf(model, form, run);
+        more += AllOptimaJson(model, face ? &*face : nullptr, options.exact);
+    }
     out << JsonReport(model, run.NSol, run.S[0][0], solutions, duals, more) << '\n';
 }
 
-// The steps and the ranges after the report, a blank line before each.
+// The steps, the ranges and every optimal corner after the report, a blank
+// line before each.
 void WriteStepsAndRanges(const Options& options, const LpModel& model, const SolverForm& form, const Run& run,
                          std::ostream& out)
 {
@@ -131,6 +145,13 @@ void WriteStepsAndRanges(const Options& options, const LpModel& model, const Sol
                    RangesLines(texts,
                                solutions.empty() ? std::nullopt : ModelRanges(model, form, run.solve, solutions[0]),
                                options.digits));
+    }
+    if (options.allOptima) {
+        const std::optional<ModelFace> face = AllOptimaOf(model, form, run);
+        const FaceListing listing =
+            face ? ModelFaceListing(model, *face, options.digits, options.exact, !options.brief) : FaceListing{};
+        out << '\n';
+        WriteLines(out, AllOptimaLines(texts, AllOptimaTextsOf(options.edition), listing));
     }
 }
 

@@ -21,6 +21,7 @@ const PictureTexts German{
     .infeasiblePoint = "unzulässige Basislösung",
     .firstOptimum = "erstes Optimum",
     .furtherOptimum = "weitere optimale Lösung",
+    .furtherCorner = "weitere optimale Ecke",
     .optimalEdge = "optimale Kante",
     .unboundedRay = "Strahl, entlang dessen die Zielfunktion unbegrenzt besser wird",
 
@@ -51,6 +52,7 @@ const PictureTexts English{
     .infeasiblePoint = "infeasible basic solution",
     .firstOptimum = "first optimum",
     .furtherOptimum = "further optimal solution",
+    .furtherCorner = "further optimal corner",
     .optimalEdge = "optimal edge",
     .unboundedRay = "ray along which the objective improves without bound",
 

@@ -30,7 +30,8 @@ struct PictureTexts {
     std::string_view path;
     std::string_view infeasiblePoint;
     std::string_view firstOptimum;
-    std::string_view furtherOptimum;
+    std::string_view furtherOptimum; // of the walk
+    std::string_view furtherCorner;  // of the whole optimal face
     std::string_view optimalEdge;
     std::string_view unboundedRay;
 

@@ -3,6 +3,7 @@
 #include "core/cell_block.h"
 #include "core/edition_texts.h"
 #include "core/grid_layout.h"
+#include "window/all_optima_view.h"
 #include "window/application.h"
 #include "window/cell_grid.h"
 #include "window/count_box.h"
@@ -410,6 +411,7 @@ void TForm1::addReportMenu()
     views_ = new ReportViews(*Sol, *this);
     views_->add(StepsView(edition_));
     views_->add(RangesView(edition_));
+    views_->add(AllOptimaView(edition_));
     views_->add(PictureView(edition_));
 }
 

@@ -1,8 +1,11 @@
 #include "core/picture/basis_geometry.h"
 
 #include "core/exact_problem.h"
+#include "solver/optimal_face/optimal_face.h"
 #include "solver/proof/exact_values.h"
 #include "solver/rational/basis_system.h"
+
+#include <algorithm>
 
 namespace pivora {
 namespace {
@@ -129,28 +132,28 @@ std::optional<PlaneRay> UnboundedRay(const SolveRecords& records)
     return ExactBasis(system, certificate.finalBasis).RayAlong(ColumnOfLabel(label, -1, system.n));
 }
 
-std::vector<PlaneRay> OptimalRays(const SolveRecords& records)
+std::optional<OptimalSet> EveryOptimum(const SolveRecords& records)
 {
-    std::vector<PlaneRay> rays;
     if (records.NSol < 1)
-        return rays;
-    const Certificate& certificate = records.run->outcome.certificate;
-    const BasisSystem system = SystemOf(ExactProblemOf(records));
-    std::vector<int> solutions{0};
-    if (records.NSol > 1)
-        solutions.push_back(records.NSol - 1);
-    for (const int k : solutions) {
-        const BasisLabels& basis = certificate.solutionBasis[k];
-        const ExactBasis exact(system, basis);
-        for (int j = 0; j < records.n; ++j) {
-            const int label = basis.columnLabel[j];
-            if (label == 0 || records.S[QuantityOf(label, records.n)][k] != 0)
-                continue;
-            if (const std::optional<PlaneRay> ray = exact.RayAlong(ColumnOfLabel(label, -1, system.n)))
-                rays.push_back(*ray);
-        }
+        return std::nullopt;
+    const OptimalFace face =
+        EnumerateOptimalFace(ExactProblemOf(records), records.run->outcome.certificate.solutionBasis[0]);
+    if (!face.complete() || face.vertices.empty())
+        return std::nullopt;
+    auto plane = [](const FacePoint& z) { return PlanePoint{RoundedToExtended(z[0]), RoundedToExtended(z[1])}; };
+    OptimalSet set;
+    for (const FacePoint& vertex : face.vertices)
+        set.vertices.push_back(plane(vertex));
+    for (const FacePoint& ray : face.rays) {
+        const PlanePoint d = plane(ray);
+        if (d.x1 == 0 && d.x2 == 0)
+            continue;
+        auto along = [d](PlanePoint p) { return d.x1 * p.x1 + d.x2 * p.x2; };
+        const PlanePoint from = *std::min_element(set.vertices.begin(), set.vertices.end(),
+                                                  [&](PlanePoint a, PlanePoint b) { return along(a) < along(b); });
+        set.rays.push_back({from, d});
     }
-    return rays;
+    return set;
 }
 
 } // namespace pivora

@@ -1,7 +1,7 @@
-// What a basis of the run says in the plane, proven in rational arithmetic
-// on the problem as typed: the ray along which an unbounded objective grows,
-// the rays of optimal solutions, and the constraints of the proof that there
-// is no solution.
+// What the run's bases say in the plane, in rational arithmetic on the
+// problem as typed: the ray along which an unbounded objective improves, the
+// constraints of the proof that there is no solution, and every corner and
+// ray of the optimal face.
 #pragma once
 
 #include "core/picture/plane.h"
@@ -34,8 +34,16 @@ std::optional<ConflictSet> ProofRows(const SolveRecords& records);
 // limits.
 std::optional<PlaneRay> UnboundedRay(const SolveRecords& records);
 
-// An optimum: at solution 1 and at the last, each column the walk could take
-// (objective entry exactly 0) that no row limits and that moves x1 or x2.
-std::vector<PlaneRay> OptimalRays(const SolveRecords& records);
+// Every corner of the optimal face and its rays, each ray from the corner
+// where the face's edge along it starts (the corner least far along it).
+struct OptimalSet {
+    std::vector<PlanePoint> vertices;
+    std::vector<PlaneRay> rays;
+};
+
+// The optimal face searched in rational arithmetic from solution 1's basis
+// (solver/optimal_face); none without an optimum, or where the search did not
+// end complete within its limits.
+std::optional<OptimalSet> EveryOptimum(const SolveRecords& records);
 
 } // namespace pivora

@@ -35,6 +35,8 @@ struct Scene {
     std::optional<PlaneRay> unbounded;
     std::optional<ConflictSet> conflict;
     bool smallestConflict = false;
+    // The optima are every corner of the optimal face, not only the walk's.
+    bool everyCorner = false;
     // The optimum, or the last point the run reached; and the direction in
     // which the objective grows.
     PlanePoint anchor;
@@ -49,16 +51,17 @@ Scene SceneOf(const SolveRecords& records, const PictureExtras& extras)
     scene.steps = StepPoints(P, *records.run);
     scene.optima = OptimalPoints(records);
     scene.unbounded = UnboundedRay(records);
-    scene.optimalRays = OptimalRays(records);
     scene.conflict = extras.smallestConflict ? extras.smallestConflict : ProofRows(records);
     scene.smallestConflict = extras.smallestConflict.has_value();
-    if (extras.everyOptimum && records.NSol >= 1) {
+    const std::optional<OptimalSet> every = extras.everyOptimum ? extras.everyOptimum : EveryOptimum(records);
+    if (every && records.NSol >= 1) {
         scene.optima.resize(1);
-        for (const PlanePoint& p : extras.everyOptimum->vertices) {
+        for (const PlanePoint& p : every->vertices) {
             if (std::find(scene.optima.begin(), scene.optima.end(), p) == scene.optima.end())
                 scene.optima.push_back(p);
         }
-        scene.optimalRays = extras.everyOptimum->rays;
+        scene.optimalRays = every->rays;
+        scene.everyCorner = true;
     }
     scene.anchor = !scene.optima.empty() ? scene.optima.front() : scene.steps.back().at;
     scene.gradient = {P.Sigma() * P[P.m()][0], P.Sigma() * P[P.m()][1]};
@@ -349,7 +352,8 @@ std::vector<LegendEntry> LegendOf(const PictureGeometry& picture, const Scene& s
     add(std::any_of(picture.marks.begin(), picture.marks.end(), [](const PictureMark& m) { return !m.feasible; }),
         LegendSymbol::InfeasiblePoint, texts.infeasiblePoint);
     add(picture.firstOptimum.has_value(), LegendSymbol::FirstOptimum, texts.firstOptimum);
-    add(!picture.furtherOptima.empty(), LegendSymbol::FurtherOptimum, texts.furtherOptimum);
+    add(!picture.furtherOptima.empty(), LegendSymbol::FurtherOptimum,
+        scene.everyCorner ? texts.furtherCorner : texts.furtherOptimum);
     add(picture.optimalEdge.has_value() || !picture.optimalRays.empty(), LegendSymbol::OptimalEdge, texts.optimalEdge);
     add(picture.unboundedRay.has_value(), LegendSymbol::UnboundedRay, texts.unboundedRay);
     return legend;

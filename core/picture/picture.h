@@ -123,14 +123,10 @@ struct PictureNames {
     std::vector<std::string> rows;
 };
 
-// What the companion computations add once they exist: the smallest set of
-// constraints that cannot hold together, in place of the proof's rows; every
-// optimal vertex and ray, in place of the walk's solutions and rays.
-struct OptimalSet {
-    std::vector<PlanePoint> vertices;
-    std::vector<PlaneRay> rays;
-};
-
+// In place of what the picture finds itself: a smallest set of constraints
+// that cannot hold together, in place of the proof's rows; every optimal
+// corner and ray, in place of those of the optimal face (EveryOptimum), or of
+// the walk's solutions where that search does not end complete.
 struct PictureExtras {
     std::optional<ConflictSet> smallestConflict;
     std::optional<OptimalSet> everyOptimum;

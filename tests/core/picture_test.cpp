@@ -306,7 +306,7 @@ TEST(Picture, TextbookPathFromCornerToCorner)
     EXPECT_TRUE(picture.notes.empty());
 }
 
-TEST(Picture, WholeOptimalEdgeIsDrawnBetweenTheWalksSolutions)
+TEST(Picture, WholeOptimalEdgeIsDrawnBetweenItsCorners)
 {
     const PictureGeometry picture = PictureOfProgram(WholeEdge);
     const PlotBox box = WindowOf(picture);
@@ -317,9 +317,12 @@ TEST(Picture, WholeOptimalEdgeIsDrawnBetweenTheWalksSolutions)
     ASSERT_EQ(picture.furtherOptima.size(), 1u);
     EXPECT_THAT(picture.furtherOptima[0], At(box, 1, 3));
     EXPECT_TRUE(Shows(picture, LegendSymbol::OptimalEdge));
+    // The corners are the optimal face's, searched exactly, not only the walk's.
+    EXPECT_THAT(picture.legend,
+                ::testing::Contains(::testing::Field(&LegendEntry::text, std::string("further optimal corner"))));
 }
 
-TEST(Picture, OptimalRayWhereTheWalkFindsNoLimit)
+TEST(Picture, OptimalRayWhereTheOptimalFaceHasNoEnd)
 {
     // Maximise x1 on x1 <= 1: every (1, x2) is optimal.
     const PictureGeometry picture = PictureOfProgram({{{{1, 0}, Le, 1}}, {1, 0}, Max});
@@ -453,8 +456,8 @@ TEST(Picture, NumbersSpanningManyOrdersOfMagnitudeStillDraw)
     }
 }
 
-// The companion computations plug in here: a smallest conflicting set in
-// place of the proof's rows, every optimal vertex in place of the walk's.
+// What the picture finds itself can be given instead: a smallest conflicting
+// set in place of the proof's rows, the optimal corners.
 TEST(Picture, SmallestConflictAndEveryOptimumTakeThePlaceOfTheRunsOwn)
 {
     PictureExtras extras;

@@ -90,11 +90,10 @@ TEST(ReportMenu, KeyboardReachesTheEntries)
     QTimer::singleShot(50, [] {
         QWidget* menu = QApplication::activePopupWidget();
         ASSERT_NE(menu, nullptr);
-        // From the bottom: Graphical solution, Sensitivity ranges, then
-        // Exchange steps.
-        QTest::keyClick(menu, Qt::Key_Up);
-        QTest::keyClick(menu, Qt::Key_Up);
-        QTest::keyClick(menu, Qt::Key_Up);
+        // From the bottom: Graphical solution, All optimal solutions,
+        // Sensitivity ranges, then Exchange steps.
+        for (int up = 0; up < 4; ++up)
+            QTest::keyClick(menu, Qt::Key_Up);
         QTest::keyClick(menu, Qt::Key_Return);
     });
     QTest::keyClick(driver.Sol(), Qt::Key_F10, Qt::ShiftModifier);
