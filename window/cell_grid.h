@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace pivora {
 
@@ -78,6 +79,11 @@ public:
     // undo covers the typing until then.
     void finishTyping();
 
+    // Marks the headers of data rows `rows` (1..), each with `toolTip`, until
+    // the next edit: typing, a cell written by the program, a count changed.
+    void markRows(const std::vector<int>& rows, const QString& toolTip);
+    const std::vector<int>& markedRows() const { return markedRows_; }
+
     // Clipboard text with tabs or line breaks is a block, which the grid
     // hands on (`blockPasteAsked`); any other text goes into the cell being
     // edited.
@@ -130,6 +136,9 @@ private:
     bool cellHit(const QPoint& at, int& col, int& row) const;
     void placeEditor();
     void paintCell(QPainter& painter, int col, int row) const;
+    bool isMarked(int row) const;
+    void clearMarks();
+    bool showMarkToolTip(const QPoint& inViewport, const QPoint& globalPos);
 
     CellTable cells_;
     int shownColumns_ = 2;
@@ -139,6 +148,8 @@ private:
     CellEditor* editor_;
     QString typedFrom_; // the current cell's text when the typing in it began
     bool forwardingKey_ = false;
+    std::vector<int> markedRows_;
+    QString markToolTip_;
 };
 
 } // namespace pivora
