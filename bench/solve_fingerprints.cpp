@@ -225,14 +225,8 @@ const char* ProofName(EndingStep step)
         return "after-repair";
     case EndingStep::HigherPrecision:
         return "higher-precision";
-    case EndingStep::ProvenSteps:
-        return "proven-steps";
-    case EndingStep::ExactWithinBudget:
+    case EndingStep::Exact:
         return "exact";
-    case EndingStep::HighestPrecision:
-        return "highest-precision";
-    case EndingStep::Refused:
-        return "refused";
     default:
         return "none";
     }

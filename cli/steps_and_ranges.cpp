@@ -105,15 +105,11 @@ std::string ReachedBy(const Trace& trace)
     case EndingStep::Repair:
         return "stable method";
     case EndingStep::HigherPrecision:
-    case EndingStep::HighestPrecision:
         return "stable method in higher precision";
-    case EndingStep::ProvenSteps:
-        return "proven method";
-    case EndingStep::ExactWithinBudget:
+    case EndingStep::Exact:
         return "exact method";
     case EndingStep::Check:
     case EndingStep::RuleAlone:
-    case EndingStep::Refused:
     case EndingStep::Stopped:
         break;
     }

@@ -79,7 +79,7 @@ std::string RowText(const RationalProblem& d, int i, const std::vector<std::stri
 
 std::optional<ConflictSet> WindowConflict(const SolveRecords& records)
 {
-    if (records.NSol != 0 || !records.run || records.unproven)
+    if (records.NSol != 0 || !records.run)
         return std::nullopt;
     ConflictSearch search;
     search.startBasis = BasicVariables(records.run->outcome.certificate.finalBasis, records.m);

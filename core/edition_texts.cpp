@@ -43,7 +43,6 @@ const EditionTexts German{
 
     .noSolution = "KEINE LÖSUNG!",
     .unbounded = "LÖSUNG UNENDLICH!",
-    .unproven = "KEIN BEWIESENES ERGEBNIS!",
     .countSeparator = "  ",
     .solutionWord = "LÖSUNG",
     .pluralEnding = "EN",
@@ -102,9 +101,6 @@ const EditionTexts German{
     .endedByStableMethodInBits = "Das Ergebnis dieser Schritte hielt der Prüfung am Problem nicht stand; das Problem "
                                  "wurde mit dem stabilen Verfahren in %2-Bit-Arithmetik neu gelöst und seine Basis "
                                  "bewiesen (%1 Austauschschritte, nicht gezeigt).",
-    .endedByProvenMethod = "Das Ergebnis dieser Schritte hielt der Prüfung am Problem nicht stand; das Problem wurde "
-                           "mit dem beweisenden Verfahren neu gelöst, jeder Schritt auf dem Beweis seiner Basis (%1 "
-                           "Austauschschritte, nicht gezeigt).",
     .endedByExactMethod = "Das Ergebnis dieser Schritte hielt der Prüfung am Problem nicht stand; das Problem wurde "
                           "mit dem exakten Verfahren in rationaler Arithmetik neu gelöst (%1 Austauschschritte, nicht "
                           "gezeigt).",
@@ -169,7 +165,6 @@ const EditionTexts English{
 
     .noSolution = "NO SOLUTION!",
     .unbounded = "SOLUTION INFINITE!",
-    .unproven = "NO PROVEN RESULT!",
     .countSeparator = "  ",
     .solutionWord = "SOLUTION",
     .pluralEnding = "S",
@@ -226,9 +221,6 @@ const EditionTexts English{
     .endedByStableMethodInBits = "The outcome of these steps failed its check against the problem; the problem was "
                                  "solved again by the stable method in %2-bit arithmetic and its basis proven (%1 "
                                  "exchange steps, not shown).",
-    .endedByProvenMethod = "The outcome of these steps failed its check against the problem; the problem was solved "
-                           "again by the proven method, every step on a proof of its basis (%1 exchange steps, not "
-                           "shown).",
     .endedByExactMethod = "The outcome of these steps failed its check against the problem; the problem was solved "
                           "again by the exact method in rational arithmetic (%1 exchange steps, not shown).",
 

@@ -50,9 +50,8 @@ struct ExchangeRecord {
 // The step of the Solve that ended it (solve.cpp): the rule's outcome kept
 // after its check or on the proof of its bases; the last resort's proposal
 // proven at once or after a repair, or its proposal in higher precision; the
-// proven method; the exact method within its budget, or a proposal in still
-// higher precision past it; a refusal where nothing proved an outcome. The
-// rule alone when asked for it, and a Solve that was asked to stop.
+// exact method. The rule alone when asked for it, and a Solve that was asked
+// to stop.
 enum class EndingStep {
     RuleAlone,
     Check,
@@ -60,10 +59,7 @@ enum class EndingStep {
     Proposal,
     Repair,
     HigherPrecision,
-    ProvenSteps,
-    ExactWithinBudget,
-    HighestPrecision,
-    Refused,
+    Exact,
     Stopped,
 };
 

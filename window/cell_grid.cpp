@@ -126,6 +126,7 @@ void CellGrid::setCell(int col, int row, const QString& text)
     if (col == currentColumn_ && row == currentRow_)
         showCurrentText();
     viewport()->update();
+    emit cellsChanged();
 }
 
 void CellGrid::changeCells(const std::function<void(CellTable&)>& change)
@@ -135,6 +136,7 @@ void CellGrid::changeCells(const std::function<void(CellTable&)>& change)
     change(cells_);
     showCurrentText();
     viewport()->update();
+    emit cellsChanged();
 }
 
 // At least the header and one data column (row) are shown, at most the table.
@@ -229,6 +231,7 @@ void CellGrid::storeEditedText(const QString& text)
 {
     clearMarks();
     cells_.setCell(currentColumn_, currentRow_, text.toStdString());
+    emit cellsChanged();
 }
 
 // The current cell stands out whether it holds text or not: without the
@@ -338,12 +341,25 @@ void CellGrid::keyPressEvent(QKeyEvent* event)
 // or on the grid itself (its frame), in the grid's.
 bool CellGrid::viewportEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        if (showMarkToolTip(help->pos(), help->globalPos()))
-            return true;
-    }
-    return mouseEvent(event, QPoint(0, 0)) || QAbstractScrollArea::viewportEvent(event);
+    return mouseEvent(event, QPoint(0, 0)) || showCellToolTip(event) || QAbstractScrollArea::viewportEvent(event);
+}
+
+// A help event over the editor reaches the viewport in its coordinates. A
+// marked row header has a tip of its own.
+bool CellGrid::showCellToolTip(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return false;
+    auto* help = static_cast<QHelpEvent*>(event);
+    int col = 0;
+    int row = 0;
+    if (!cellHit(help->pos(), col, row) || row == 0 || (col == 0 && !isMarked(row)) || (col > 0 && !cellToolTips_))
+        return false;
+    const QString tip = col == 0 ? markToolTip_ : cellToolTips_(col, row);
+    if (tip.isEmpty())
+        return false;
+    QToolTip::showText(help->globalPos(), tip, viewport());
+    return true;
 }
 
 bool CellGrid::event(QEvent* event)
@@ -501,16 +517,6 @@ void CellGrid::clearMarks()
         return;
     markedRows_.clear();
     viewport()->update();
-}
-
-bool CellGrid::showMarkToolTip(const QPoint& inViewport, const QPoint& globalPos)
-{
-    int col = 0;
-    int row = 0;
-    if (!cellHit(inViewport, col, row) || col != 0 || !isMarked(row))
-        return false;
-    QToolTip::showText(globalPos, markToolTip_, viewport());
-    return true;
 }
 
 // A marked row header is tinted toward red, with a bar at its left edge.

@@ -91,6 +91,10 @@ public:
     // All shown data cells go to the clipboard as tab- and line-separated text.
     void copyShownCells() const;
 
+    // A data cell's own tooltip where `tips` gives one (not empty); the
+    // grid's tooltip elsewhere.
+    void setCellToolTips(std::function<QString(int col, int row)> tips) { cellToolTips_ = std::move(tips); }
+
 signals:
     // A double-click anywhere in the grid: header, data cell, editor or empty space.
     void doubleClicked();
@@ -100,6 +104,8 @@ signals:
     void undoAsked();
     // A block to fill the cells from the current one.
     void blockPasteAsked(const QString& block);
+    // A cell's text changed: typed, or written by the program.
+    void cellsChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -120,6 +126,7 @@ private:
     // The editor's menu, or an empty one, with the grid's own actions below.
     void showMenu(QMenu& menu, const QPoint& globalPos);
     bool mouseEvent(QEvent* event, const QPoint& viewportOffset);
+    bool showCellToolTip(QEvent* event);
     void pressAt(Qt::MouseButton button, const QPoint& inViewport);
     void moveCurrentCell(int col, int row);
     void storeEditedText(const QString& text);
@@ -138,7 +145,6 @@ private:
     void paintCell(QPainter& painter, int col, int row) const;
     bool isMarked(int row) const;
     void clearMarks();
-    bool showMarkToolTip(const QPoint& inViewport, const QPoint& globalPos);
 
     CellTable cells_;
     int shownColumns_ = 2;
@@ -150,6 +156,7 @@ private:
     bool forwardingKey_ = false;
     std::vector<int> markedRows_;
     QString markToolTip_;
+    std::function<QString(int col, int row)> cellToolTips_;
 };
 
 } // namespace pivora

@@ -18,7 +18,7 @@ QString Text(std::string_view text)
 
 bool ProvenInfeasible(const SolveRecords& records)
 {
-    return records.run != nullptr && records.NSol == 0 && !records.unproven;
+    return records.run != nullptr && records.NSol == 0;
 }
 
 // The search takes at most 2 seconds, on the problems measured far less.

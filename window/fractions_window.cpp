@@ -1,8 +1,11 @@
 #include "window/fractions_window.h"
 
+#include "window/report_printing.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,6 +44,11 @@ bool FractionsWindow::showRun(const ShownRun& run)
     run_ = run;
     showAgain();
     return true;
+}
+
+void FractionsWindow::printOn(QPagedPaintDevice& device)
+{
+    PrintPlainText(text(), QFontDatabase::systemFont(QFontDatabase::FixedFont), device);
 }
 
 // Exact fractions of a large problem take a moment.

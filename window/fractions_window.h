@@ -26,6 +26,8 @@ public:
 
     bool showRun(const ShownRun& run) override;
     QString text() const { return content_.text(); }
+    // All of the plain text, page after page, in a fixed-width face.
+    void printOn(QPagedPaintDevice& device) override;
 
 private:
     void showAgain();

@@ -1,5 +1,7 @@
 #include "window/text_window.h"
 
+#include "window/report_printing.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -24,7 +26,6 @@ QPlainTextEdit* ViewText(QWidget* parent)
 TextWindow::TextWindow(const ViewTexts& texts, RunLines lines, QWidget* parent)
     : ReportView(texts.title, texts.earlierMark, parent), lines_(std::move(lines)), text_(ViewText(this))
 {
-
     auto* copy = new QPushButton(texts.copy, this);
     copy->setObjectName(QStringLiteral("copy"));
     connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(text()); });
@@ -47,6 +48,11 @@ bool TextWindow::showRun(const ShownRun& run)
 {
     text_->setPlainText(lines_(run).join('\n'));
     return true;
+}
+
+void TextWindow::printOn(QPagedPaintDevice& device)
+{
+    PrintPlainText(text(), text_->font(), device);
 }
 
 QString TextWindow::text() const

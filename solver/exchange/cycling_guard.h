@@ -4,7 +4,7 @@
 // same cycle of steps for ever.
 #pragma once
 
-#include "solver/exchange/tableau.h"
+#include "solver/tableau.h"
 
 namespace pivora {
 

@@ -59,7 +59,7 @@ int LargestCoefficientPolicy::RaisingColumn(int r) const
     case Stage::LargestCoefficient:
         return LowestRaisingColumn(t, r);
     case Stage::FeasibilityKeeping:
-        return LargestEntryColumn(t, r, Largest::Positive);
+        return LargestPositiveColumn(t, r);
     case Stage::LowestLabel:
         break;
     }
@@ -75,8 +75,7 @@ int LargestCoefficientPolicy::RaisingRow(int r, int s) const
 
 int LargestCoefficientPolicy::EnteringColumn() const
 {
-    return stage_ == Stage::LargestCoefficient ? LargestEntryColumn(t, t.m, Largest::Positive)
-                                               : LowestLabelPositiveColumn(*this, t.m);
+    return stage_ == Stage::LargestCoefficient ? LargestPositiveColumn(t, t.m) : LowestLabelPositiveColumn(*this, t.m);
 }
 
 int LargestCoefficientPolicy::LeavingRow(int s) const

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "solver/exchange/save_solution.h"
 #include "solver/floating_point.h"
+#include "solver/save_solution.h"
 
 namespace pivora {
 namespace {
@@ -49,7 +49,7 @@ BasisVerdict OptimalityOf(const BasisProof& proof, const Tableau& t)
 // Row r proves that no solution exists: its basic variable, held >= 0 (or at
 // 0, an equality's slack), is by the proven signs of the row below 0 (or
 // away from 0) for every choice of the non-basic variables >= 0.
-bool RowProvesInfeasibility(const BasisProof& proof, const Problem& P, const Tableau& t, int r)
+bool SignsProveNoSolution(const BasisProof& proof, const Problem& P, const Tableau& t, int r)
 {
     const ProvenSign constant = proof.Constant(r).sign;
     ProvenValue row[MaxVariables];
@@ -73,7 +73,7 @@ bool RowProvesInfeasibility(const BasisProof& proof, const Problem& P, const Tab
 
 // The basis is proven feasible and column s an improving direction that no
 // row limits, by the proven signs of the column and its objective entry.
-bool ColumnProvesUnboundedness(const BasisProof& proof, const Problem& P, const Tableau& t, int s)
+bool SignsProveUnbounded(const BasisProof& proof, const Problem& P, const Tableau& t, int s)
 {
     if (!t.IsEligible(s) || proof.ObjectiveEntry(s).sign != ProvenSign::Positive ||
         FeasibilityOf(proof, P, t) != BasisVerdict::Proven) {
@@ -166,12 +166,12 @@ BasisVerdict VerdictOn(const Claim& claim, const BasisProof& proof, const Proble
         return FeasibilityOf(proof, P, t);
     case Claim::Kind::NoSolution: {
         const int r = claim.at;
-        const bool proven = r >= 0 && (RowProvesInfeasibility(proof, P, t, r) || proof.ProvesInfeasible(r));
+        const bool proven = r >= 0 && (SignsProveNoSolution(proof, P, t, r) || proof.ProvesInfeasible(r));
         return proven ? BasisVerdict::Proven : BasisVerdict::Undecided;
     }
     case Claim::Kind::Unbounded: {
         const int s = claim.at;
-        const bool proven = s >= 0 && (ColumnProvesUnboundedness(proof, P, t, s) || proof.ProvesUnbounded(s));
+        const bool proven = s >= 0 && (SignsProveUnbounded(proof, P, t, s) || proof.ProvesUnbounded(s));
         return proven ? BasisVerdict::Proven : BasisVerdict::Undecided;
     }
     case Claim::Kind::Nothing:

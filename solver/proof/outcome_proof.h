@@ -5,10 +5,10 @@
 // tableau entries a proof gives for the exchange method to go on from.
 #pragma once
 
-#include "solver/exchange/tableau.h"
 #include "solver/outcome.h"
 #include "solver/problem.h"
 #include "solver/proof/basis_proof.h"
+#include "solver/tableau.h"
 
 namespace pivora {
 

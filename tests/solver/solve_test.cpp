@@ -2,9 +2,9 @@
 // seeded problems drawn by the tests' generators, each named after what it
 // catches, with the step that must end it. A step broken so that it no longer
 // ends its problem (a check that refuses an outcome that holds, bases that
-// prove nothing, a repair round that changes nothing, an exact method that
-// never stays within its budget) hands the problem on to a later step, and
-// its row fails; so does any row whose outcome is not the true one. Last, a
+// prove nothing, a repair round that changes nothing, a proposal in higher
+// precision never proven) hands the problem on to a later step, and its row
+// fails; so does any row whose outcome is not the true one. Last, a
 // Solve asked to stop, in each of its longer steps.
 #include <algorithm>
 #include <atomic>
@@ -91,24 +91,24 @@ const Ending Endings[] = {
      832,
      1},
     {"UnboundednessProposedInHigherPrecisionWhereARepairFails",
-     {Orders, OrdersOfTwo, 14, 146},
+     {Orders, OrdersOfTwo, 13, 167},
      EndingStep::HigherPrecision,
      Quiet,
      128,
      1,
      1},
     {"UnboundednessProposedAgainFromWhereTheFirstProposalEnded",
-     {Spreads, BinaryOrders, 6, 397},
+     {Spreads, BinaryOrders, 10, 328},
      EndingStep::HigherPrecision,
      Quiet,
      128,
      2},
-    {"OptimumProposedIn1024Bits", {Orders, DecimalOrders, 7, 139}, EndingStep::HigherPrecision, Quiet, 1024, 3},
+    {"OptimumProposedIn1024Bits", {Orders, DecimalOrders, 9, 189}, EndingStep::HigherPrecision, Quiet, 1024, 3},
     {"OptimumProposedIn2048Bits", {Orders, DecimalOrders, 9, 145}, EndingStep::HigherPrecision, Quiet, 2048, 4},
-    {"UnboundedByProvenStepsWhereHigherPrecisionFails", {Orders, DecimalOrders, 11, 113}, EndingStep::ProvenSteps},
-    {"OptimumOfProvenSteps", {Orders, DecimalOrders, 14, 354}, EndingStep::ProvenSteps},
-    {"NoSolutionOfTheExactMethodWithinItsBudget", {Orders, DecimalOrders, 13, 262}, EndingStep::ExactWithinBudget},
-    {"OptimumOfTheExactMethodWithinItsBudget", {Orders, DecimalOrders, 11, 56}, EndingStep::ExactWithinBudget},
+    // Every proposal left unproven: the exact method from the best basis.
+    {"UnboundedOfTheExactMethodWhereEveryProposalFails", {Orders, DecimalOrders, 8, 43}, EndingStep::Exact},
+    {"NoSolutionOfTheExactMethod", {Orders, DecimalOrders, 13, 262}, EndingStep::Exact},
+    {"OptimumOfTheExactMethod", {Orders, DecimalOrders, 11, 56}, EndingStep::Exact},
 };
 
 const char* NameOf(EndingStep step)
@@ -126,14 +126,8 @@ const char* NameOf(EndingStep step)
         return "a repair";
     case EndingStep::HigherPrecision:
         return "the proposal in higher precision";
-    case EndingStep::ProvenSteps:
-        return "the proven steps";
-    case EndingStep::ExactWithinBudget:
-        return "the exact method within its budget";
-    case EndingStep::HighestPrecision:
-        return "the proposal in the highest precision";
-    case EndingStep::Refused:
-        return "a refusal";
+    case EndingStep::Exact:
+        return "the exact method";
     case EndingStep::Stopped:
         return "a stop";
     }
@@ -185,8 +179,7 @@ Extended ToleranceOf(const Ending& ending)
 {
     const bool proven = ending.guard == Guard::Rewritten || ending.step == EndingStep::Proposal ||
         ending.step == EndingStep::Repair || ending.step == EndingStep::HigherPrecision ||
-        ending.step == EndingStep::ProvenSteps || ending.step == EndingStep::ExactWithinBudget ||
-        ending.step == EndingStep::HighestPrecision;
+        ending.step == EndingStep::Exact;
     return proven ? 0x1p-63L : 1e-9L;
 }
 
@@ -306,26 +299,6 @@ TEST(StoppedSolve, TheRuleStopsBetweenItsExchangeSteps)
     const auto run = SolveStoppedAfter(KleeMintysCube(), std::chrono::milliseconds(20), verdict);
     EXPECT_EQ(verdict, Verdict::Stopped);
     EXPECT_LT(run->trace.rule.steps[Phase2], CyclingBackstopSteps);
-}
-
-// A refused Solve must never read as "no solution": its records stay as the
-// caller left them, as a stopped Solve's do.
-TEST(RefusedSolve, LeavesTheRecordsAsTheyWere)
-{
-    const LinearProgram lp = Draw({Spreads, Integers, 2, 1});
-    const TProblem matrix = lp.Matrix();
-    const Problem P(matrix, lp.m(), lp.n());
-    auto outcome = std::make_unique<Outcome>();
-    outcome->refused = true;
-    outcome->NSol = 0;
-    outcome->columns = 1;
-    auto S = std::make_unique<TSolutions>();
-    (*S)[0][0] = 7;
-    int NSol = 99;
-    WriteRecords(*outcome, P, *S, NSol);
-    EXPECT_EQ(outcome->verdict(), Verdict::Refused);
-    EXPECT_EQ(NSol, 99);
-    EXPECT_EQ((*S)[0][0], 7);
 }
 
 } // namespace
