@@ -159,6 +159,21 @@ No feasible solution:
   smallest. With --json: "conflict": [names of its rows and bounds], and
   "conflict_irreducible": false where the search stopped.
 
+All optima (--all-optima):
+  Every vertex of the optimal face once, with every column's value and
+  every row's slack, the report's solutions marked by their numbers, then
+  the face's unbounded directions (each from every point of the face). The
+  search goes from solution 1's basis over every optimal basis next to one
+  it has reached, in rational arithmetic on the file's decimals as written,
+  so that the list is proven complete; it stops at 1,000 vertices or after
+  2 seconds and then says so. With --exact the values are fractions. With
+  --json: "all_optima": {"vertices": [{"x": {...}, "slack": {...}}],
+  "rays": [{"x", "slack"}], "complete": true | false}, and "stopped_by"
+  ("vertex limit", "time limit" or "no exact optimum") when not complete;
+  null without an optimum. A face along which a free column runs without
+  end in both directions holds whole lines and has no corners: then one
+  point of it ("point") and the directions describe it.
+
 Limits: at most 50 constraints and 50 variables after conversion (each range
 adds a row, each variable with both bounds a row, each free variable a
 variable).
@@ -266,6 +281,9 @@ public:
         app_.add_flag("--dual", o.dual,
                       "after the report, the dual problem written out, its solution from solution 1's shadow prices "
                       "and the complementary slackness pairs (with --json, the member \"dual\")");
+        app_.add_flag("--all-optima", o.allOptima,
+                      "after the report, every optimal corner (vertex) of the optimum and its unbounded directions, "
+                      "the list proven complete (with --json, the member \"all_optima\")");
         Excludes(json, "--brief", "JSON always carries every figure");
         Excludes(json, "--fractions", "JSON's exact fractions come with --exact");
         Excludes(json, "--digits", "JSON numbers carry 21 digits: the 80-bit value read back");

@@ -1,5 +1,6 @@
 #include "cli/solve_file.h"
 
+#include "cli/all_optima_report.h"
 #include "cli/exact_ranges.h"
 #include "cli/exact_report.h"
 #include "cli/exact_solution.h"
@@ -99,6 +100,14 @@ std::optional<ExactRanges> ProvenRanges(const LpModel& model, const SolverForm& 
     return ProveRanges(model, form, run.certificate.solutionBasis[0]);
 }
 
+// Every optimal corner of the run's optimum; none without one.
+std::optional<ModelFace> AllOptimaOf(const LpModel& model, const SolverForm& form, const Run& run)
+{
+    if (run.NSol < 1)
+        return std::nullopt;
+    return ModelOptimalFace(model, form, run.NSol, run.certificate);
+}
+
 void WriteJson(const Options& options, const LpModel& model, const SolverForm& form, const Run& run, std::ostream& out)
 {
     std::vector<EqualityDuals> duals;
@@ -119,11 +128,15 @@ void WriteJson(const Options& options, const LpModel& model, const SolverForm& f
         more += DualJson(model, form, run.solve.outcome, options.exact);
     if (run.NSol == 0)
         more += ConflictJson(ConflictOfModel(model, form, run.certificate.finalBasis));
+    if (options.allOptima) {
+        const std::optional<ModelFace> face = AllOptimaOf(model, form, run);
+        more += AllOptimaJson(model, face ? &*face : nullptr, options.exact);
+    }
     out << JsonReport(model, run.NSol, run.S[0][0], solutions, duals, more) << '\n';
 }
 
-// Why there is no solution, the steps, the ranges and the dual after the
-// report, a blank line before each.
+// Why there is no solution, the steps, the ranges, the dual and every optimal
+// corner after the report, a blank line before each.
 void WriteStepsAndRanges(const Options& options, const LpModel& model, const SolverForm& form, const Run& run,
                          std::ostream& out)
 {
@@ -159,6 +172,13 @@ void WriteStepsAndRanges(const Options& options, const LpModel& model, const Sol
         WriteLines(out,
                    DualLines(texts, DualTextsOf(options.edition),
                              ModelDual(options.edition, model, form, run.solve.outcome, request)));
+    }
+    if (options.allOptima) {
+        const std::optional<ModelFace> face = AllOptimaOf(model, form, run);
+        const FaceListing listing =
+            face ? ModelFaceListing(model, *face, options.digits, options.exact, !options.brief) : FaceListing{};
+        out << '\n';
+        WriteLines(out, AllOptimaLines(texts, AllOptimaTextsOf(options.edition), listing));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/cell_block.h"
 #include "core/edition_texts.h"
 #include "core/grid_layout.h"
+#include "window/all_optima_view.h"
 #include "window/application.h"
 #include "window/cell_grid.h"
 #include "window/conflict_view.h"
@@ -414,6 +415,7 @@ void TForm1::addReportMenu()
     views_->add(DetailedReportView(edition_));
     views_->add(DualView(edition_));
     views_->add(ConflictView(edition_, *NB));
+    views_->add(AllOptimaView(edition_));
 }
 
 void TForm1::showRun(std::shared_ptr<const SolveRecords> records)

@@ -428,6 +428,10 @@ TEST(PivoraSolve, EveryPairOfOptionsWorksOrIsRefusedWithAReason)
          [&](const Result& r) {
              return has(r.out, {"The dual problem", "Das duale Problem", "\"dual\""});
          }},
+        {"--all-optima",
+         [&](const Result& r) {
+             return has(r.out, {"optimal corner", "optimale Ecke", "\"all_optima\""});
+         }},
     };
     const std::set<std::pair<std::string, std::string>> refused = {{"--brief", "--json"},     {"--digits 3", "--json"},
                                                                    {"--lang de", "--json"},   {"--json", "--fractions"},
@@ -646,6 +650,77 @@ TEST(PivoraSolve, ArithmeticFaultExitsThreeWithTheWindowsText)
     EXPECT_EQ(result.exit, 3);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "Floating point overflow.\n");
+}
+
+// Every optimal corner in the model's terms: the cube's top facet, exact
+// fractions, free columns (whose split leaves points that are no corners of
+// the model's, and whole lines), and no optimum.
+TEST(PivoraSolve, AllOptimaListsEveryCornerInTheModelsTerms)
+{
+    const fs::path cube = WriteFile("cube.lp",
+                                    "Maximize\n obj: x4\nSubject To\n c1: x1 <= 1\n c2: x2 <= 1\n c3: x3 <= 1\n"
+                                    " c4: x4 <= 1\nEnd\n");
+    const Result text = Solve("--all-optima " + cube.string());
+    ASSERT_EQ(text.exit, 0) << text.err;
+    EXPECT_NE(text.out.find("\n\n8 optimal corners; the report lists 4\nComplete, proven"), std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("\n1. Corner (solution 1 of the report):\nObject.:  x4 = 1   x1 = 0   x2 = 0   x3 = 0\n"
+                            "Constr.:  c1 = 1   c2 = 1   c3 = 1   c4 = 0\n"),
+              std::string::npos)
+        << text.out;
+
+    const nlohmann::json all = nlohmann::json::parse(Solve("--json --all-optima " + cube.string()).out)["all_optima"];
+    EXPECT_EQ(all["complete"], true);
+    EXPECT_TRUE(all["rays"].empty());
+    std::set<std::vector<double>> corners;
+    for (const auto& v : all["vertices"]) {
+        EXPECT_EQ(v["x"]["x4"], 1);
+        for (const char* j : {"1", "2", "3"})
+            EXPECT_EQ(v["slack"][std::string("c") + j], 1 - v["x"][std::string("x") + j].get<double>());
+        corners.insert({v["x"]["x1"].get<double>(), v["x"]["x2"].get<double>(), v["x"]["x3"].get<double>()});
+    }
+    EXPECT_EQ(corners.size(), 8u);
+
+    const fs::path third = WriteFile("third.lp", "Maximize\n obj: x + y\nSubject To\n c1: 0.3 x + 0.3 y <= 0.1\nEnd\n");
+    const Result exact = Solve("--all-optima --exact " + third.string());
+    EXPECT_NE(exact.out.find("x = 1/3   y = 0\n"), std::string::npos) << exact.out;
+    EXPECT_NE(exact.out.find("x = 0   y = 1/3\n"), std::string::npos) << exact.out;
+    const nlohmann::json fractions =
+        nlohmann::json::parse(Solve("--json --exact --all-optima " + third.string()).out)["all_optima"];
+    EXPECT_EQ(fractions["vertices"].size(), 2u);
+    EXPECT_EQ(fractions["vertices"][0]["x"]["x"].get<std::string>() +
+                  fractions["vertices"][0]["x"]["y"].get<std::string>(),
+              "1/30");
+
+    // x free between -2 and 2 by rows: the split's point x = 0 is no corner.
+    const fs::path free = WriteFile("free.lp",
+                                    "Maximize\n obj: y\nSubject To\n c1: y <= 1\n c2: x >= -2\n"
+                                    " c3: x <= 2\nBounds\n x free\nEnd\n");
+    const nlohmann::json segment =
+        nlohmann::json::parse(Solve("--json --all-optima " + free.string()).out)["all_optima"];
+    std::set<double> xs;
+    for (const auto& v : segment["vertices"])
+        xs.insert(v["x"]["x"].get<double>());
+    EXPECT_EQ(xs, (std::set<double>{-2, 2}));
+    EXPECT_TRUE(segment["rays"].empty());
+
+    // x free and in no row: the face is a line, with no corners.
+    const fs::path line =
+        WriteFile("line.lp", "Maximize\n obj: y + 0 x\nSubject To\n c1: y <= 1\nBounds\n x free\nEnd\n");
+    const nlohmann::json both = nlohmann::json::parse(Solve("--json --all-optima " + line.string()).out)["all_optima"];
+    EXPECT_TRUE(both["vertices"].empty());
+    EXPECT_EQ(both["point"]["x"]["y"], 1);
+    std::set<double> directions;
+    for (const auto& d : both["rays"])
+        directions.insert(d["x"]["x"].get<double>());
+    EXPECT_EQ(directions, (std::set<double>{-1, 1}));
+
+    const fs::path none = WriteFile("none.lp", "Maximize\n obj: x\nSubject To\n c1: x >= 2\n c2: x <= 1\nEnd\n");
+    EXPECT_TRUE(nlohmann::json::parse(Solve("--json --all-optima " + none.string()).out)["all_optima"].is_null());
+    EXPECT_NE(Solve("--all-optima --lang de " + none.string())
+                  .out.find("\n\nKeine optimalen Ecken: das Problem hat "
+                            "kein Optimum.\n"),
+              std::string::npos);
 }
 
 // The options' lines come from their definitions, the explanations after them.

@@ -115,9 +115,10 @@ TEST(ReportMenu, KeyboardReachesTheEntries)
     QTimer::singleShot(50, [] {
         QWidget* menu = QApplication::activePopupWidget();
         ASSERT_NE(menu, nullptr);
-        // From the bottom, past the disabled "Why no solution": Dual problem,
-        // Detailed report, Sensitivity ranges, then Exchange steps.
-        for (int up = 0; up < 4; ++up)
+        // From the bottom, past the disabled "Why no solution": All optimal
+        // solutions, Dual problem, Detailed report, Sensitivity ranges, then
+        // Exchange steps.
+        for (int up = 0; up < 5; ++up)
             QTest::keyClick(menu, Qt::Key_Up);
         QTest::keyClick(menu, Qt::Key_Return);
     });
