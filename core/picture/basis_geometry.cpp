@@ -1,5 +1,6 @@
 #include "core/picture/basis_geometry.h"
 
+#include "core/conflict_report.h"
 #include "core/exact_problem.h"
 #include "solver/optimal_face/optimal_face.h"
 #include "solver/proof/exact_values.h"
@@ -95,7 +96,23 @@ private:
 
 } // namespace
 
-std::optional<ConflictSet> ProofRows(const SolveRecords& records)
+std::optional<ConflictingConstraints> SmallestConflictOf(const SolveRecords& records)
+{
+    const std::optional<ConflictSet> set = WindowConflict(records);
+    if (!set || (set->status != ConflictStatus::Irreducible && set->status != ConflictStatus::Unshrunk))
+        return std::nullopt;
+    ConflictingConstraints conflict;
+    conflict.smallest = set->status == ConflictStatus::Irreducible;
+    for (const ConflictMember& member : set->members) {
+        if (member.kind == ConflictKind::Row)
+            conflict.rows.push_back(member.index);
+        else
+            (member.index == 0 ? conflict.x1Bound : conflict.x2Bound) = true;
+    }
+    return conflict;
+}
+
+std::optional<ConflictingConstraints> ProofRows(const SolveRecords& records)
 {
     const Certificate& certificate = records.run->outcome.certificate;
     if (records.NSol != 0 || certificate.provingRow < 0)
@@ -104,7 +121,7 @@ std::optional<ConflictSet> ProofRows(const SolveRecords& records)
     const std::optional<Vector> y = ExactBasis(system, certificate.finalBasis).Multipliers(certificate.provingRow);
     if (!y)
         return std::nullopt;
-    ConflictSet conflict;
+    ConflictingConstraints conflict;
     for (int i = 0; i < system.m; ++i) {
         if ((*y)[i] != 0)
             conflict.rows.push_back(i);

@@ -18,17 +18,25 @@ struct PlaneRay {
     PlanePoint direction;
 };
 
-// Constraints that cannot hold together: rows (0..m-1) and the bounds.
-struct ConflictSet {
+// Constraints that cannot hold together, drawn heavy: rows (0..m-1) and the
+// bounds; the smallest such set, or those of a proof that they cannot.
+struct ConflictingConstraints {
     std::vector<int> rows;
     bool x1Bound = false;
     bool x2Bound = false;
+    bool smallest = false;
 };
+
+// No feasible solution: the smallest set of constraints that cannot hold
+// together (core/conflict_report.h), searched from the run's final basis; the
+// members of its proof where the search ended before the set was smallest;
+// none where it found none in time.
+std::optional<ConflictingConstraints> SmallestConflictOf(const SolveRecords& records);
 
 // No feasible solution: the rows and bounds whose multipliers in the proving
 // row of the final basis are not 0 (a Farkas certificate's support); none
 // where the run names no proving row or its basis is singular.
-std::optional<ConflictSet> ProofRows(const SolveRecords& records);
+std::optional<ConflictingConstraints> ProofRows(const SolveRecords& records);
 
 // Unbounded: from the final basic solution along the column that no row
 // limits.

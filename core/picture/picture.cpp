@@ -33,8 +33,7 @@ struct Scene {
     std::vector<PlanePoint> optima;
     std::vector<PlaneRay> optimalRays;
     std::optional<PlaneRay> unbounded;
-    std::optional<ConflictSet> conflict;
-    bool smallestConflict = false;
+    std::optional<ConflictingConstraints> conflict;
     // The optima are every corner of the optimal face, not only the walk's.
     bool everyCorner = false;
     // The optimum, or the last point the run reached; and the direction in
@@ -51,8 +50,9 @@ Scene SceneOf(const SolveRecords& records, const PictureExtras& extras)
     scene.steps = StepPoints(P, *records.run);
     scene.optima = OptimalPoints(records);
     scene.unbounded = UnboundedRay(records);
-    scene.conflict = extras.smallestConflict ? extras.smallestConflict : ProofRows(records);
-    scene.smallestConflict = extras.smallestConflict.has_value();
+    scene.conflict = extras.conflict ? extras.conflict : SmallestConflictOf(records);
+    if (!scene.conflict)
+        scene.conflict = ProofRows(records);
     const std::optional<OptimalSet> every = extras.everyOptimum ? extras.everyOptimum : EveryOptimum(records);
     if (every && records.NSol >= 1) {
         scene.optima.resize(1);
@@ -327,7 +327,7 @@ std::string ConflictText(const Scene& scene, const PictureTexts& texts, const Pi
         members.push_back(Filled(texts.bound, {names.x1}));
     if (scene.conflict->x2Bound)
         members.push_back(Filled(texts.bound, {names.x2}));
-    return Filled(scene.smallestConflict ? texts.conflictRows : texts.proofRows, {Joined(members)});
+    return Filled(scene.conflict->smallest ? texts.conflictRows : texts.proofRows, {Joined(members)});
 }
 
 std::vector<LegendEntry> LegendOf(const PictureGeometry& picture, const Scene& scene, const PictureTexts& texts,

@@ -123,12 +123,13 @@ struct PictureNames {
     std::vector<std::string> rows;
 };
 
-// In place of what the picture finds itself: a smallest set of constraints
-// that cannot hold together, in place of the proof's rows; every optimal
-// corner and ray, in place of those of the optimal face (EveryOptimum), or of
-// the walk's solutions where that search does not end complete.
+// In place of what the picture finds itself: the constraints that cannot
+// hold together (else SmallestConflictOf, or where that finds none the
+// proof's rows); every optimal corner and ray (else those of the optimal
+// face, EveryOptimum, or the walk's solutions where that search does not end
+// complete).
 struct PictureExtras {
-    std::optional<ConflictSet> smallestConflict;
+    std::optional<ConflictingConstraints> conflict;
     std::optional<OptimalSet> everyOptimum;
 };
 

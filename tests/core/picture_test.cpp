@@ -1,6 +1,7 @@
 // The graphical solution's geometry: the feasible region clipped to a
 // window, the window and its ticks, the run's basic solutions in step order,
 // and the picture made of them on small problems with every outcome.
+#include "core/picture/basis_geometry.h"
 #include "core/picture/picture.h"
 #include "core/picture/plot_box.h"
 #include "core/picture/run_points.h"
@@ -360,8 +361,10 @@ struct ConflictCase {
     const char* legend;
 };
 
-// The proof's rows and bounds drawn heavy, the others not, and no region.
-TEST(Picture, NoSolutionDrawsTheProofsConstraintsHeavy)
+// The smallest conflicting set's rows and bounds drawn heavy, the others not,
+// and no region; in two variables the proof's rows (drawn where that search
+// finds no set in time) are the same.
+TEST(Picture, NoSolutionDrawsTheConstraintsThatCannotHoldTogetherHeavy)
 {
     const ConflictCase cases[] = {
         {"two rows",
@@ -369,19 +372,19 @@ TEST(Picture, NoSolutionDrawsTheProofsConstraintsHeavy)
          {true, true, false},
          false,
          false,
-         "constraints of the proof that there is no solution: 1, 2"},
+         "smallest set of constraints that cannot hold together: 1, 2"},
         {"a row against both bounds",
          {{{{1, 1}, Le, -1}, {{1, 0}, Le, 5}}, {1, 1}, Max},
          {true, false},
          true,
          true,
-         "constraints of the proof that there is no solution: 1, x1 ≥ 0, x2 ≥ 0"},
+         "smallest set of constraints that cannot hold together: 1, x1 ≥ 0, x2 ≥ 0"},
         {"contradicting equalities",
          {{{{1, 1}, Eq, 2}, {{1, 1}, Eq, 3}}, {1, 1}, Max},
          {true, true},
          false,
          false,
-         "constraints of the proof that there is no solution: 1, 2"},
+         "smallest set of constraints that cannot hold together: 1, 2"},
     };
     for (const ConflictCase& c : cases) {
         const PictureGeometry picture = PictureOfProgram(c.lp);
@@ -394,6 +397,18 @@ TEST(Picture, NoSolutionDrawsTheProofsConstraintsHeavy)
         EXPECT_EQ(picture.x1Axis.conflicting, c.x2Bound) << c.name;
         EXPECT_THAT(picture.legend, ::testing::Contains(::testing::Field(&LegendEntry::text, std::string(c.legend))))
             << c.name;
+
+        const std::optional<ConflictingConstraints> proof = ProofRows(*Solved(c.lp));
+        ASSERT_TRUE(proof) << c.name;
+        std::vector<int> heavy;
+        for (size_t i = 0; i < c.heavyRows.size(); ++i) {
+            if (c.heavyRows[i])
+                heavy.push_back(int(i));
+        }
+        EXPECT_EQ(proof->rows, heavy) << c.name;
+        EXPECT_EQ(proof->x1Bound, c.x1Bound) << c.name;
+        EXPECT_EQ(proof->x2Bound, c.x2Bound) << c.name;
+        EXPECT_FALSE(proof->smallest);
     }
 }
 
@@ -461,7 +476,7 @@ TEST(Picture, NumbersSpanningManyOrdersOfMagnitudeStillDraw)
 TEST(Picture, SmallestConflictAndEveryOptimumTakeThePlaceOfTheRunsOwn)
 {
     PictureExtras extras;
-    extras.smallestConflict = ConflictSet{{1}, false, false};
+    extras.conflict = ConflictingConstraints{{1}, false, false, true};
     const PictureGeometry conflict = PictureOfProgram(Infeasible, Edition::English, extras);
     EXPECT_FALSE(conflict.lines[0].conflicting);
     EXPECT_TRUE(conflict.lines[1].conflicting);

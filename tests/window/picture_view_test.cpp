@@ -5,7 +5,7 @@
 #include "window/form1.h"
 #include "window/picture_painter.h"
 #include "window/picture_view.h"
-#include "window/text_window.h"
+#include "window/report_view.h"
 
 #include "form_driver.h"
 #include "menu_picker.h"
@@ -129,8 +129,8 @@ TEST(PictureView, OpenViewsNeverShowAnOldRunUnmarked)
     FormDriver driver(Edition::English);
     EnterWorkedExample(driver);
     driver.clickSolve();
-    auto* steps = Open<TextWindow>(driver, "Exchange steps", "steps");
-    auto* ranges = Open<TextWindow>(driver, "Sensitivity ranges", "ranges");
+    auto* steps = Open<ReportView>(driver, "Exchange steps", "steps");
+    auto* ranges = Open<ReportView>(driver, "Sensitivity ranges", "ranges");
     PictureWindow* picture = OpenPicture(driver);
     ASSERT_TRUE(steps && ranges && picture);
     const std::vector<ReportView*> views{steps, ranges, picture};
