@@ -18,7 +18,10 @@ public:
     void setCell(int col, int row, std::string text) { cells_[row][col] = std::move(text); }
 
 private:
-    std::array<std::array<std::string, Columns>, Rows> cells_{};
+    // Every cell starts empty. No braces: clang 14, which builds the fuzz
+    // targets, crashes value-initialising these in a struct with default
+    // member initialisers.
+    std::array<std::array<std::string, Columns>, Rows> cells_;
 };
 
 } // namespace pivora
