@@ -7,7 +7,7 @@
 namespace pivora {
 
 LargestCoefficientPolicy::LargestCoefficientPolicy(Tableau& t, int backstopSteps)
-    : ExtendedPivotingPolicy(t), rulesGuard_(backstopSteps), feasibilityKeepingGuard_(FeasibilityKeepingBackstopSteps)
+    : ExtendedPivotingPolicy(t), backstopSteps_(backstopSteps)
 {
 }
 
@@ -15,16 +15,16 @@ void LargestCoefficientPolicy::StartPhase(RunPhase phase)
 {
     phase_ = phase;
     stage_ = Stage::LargestCoefficient;
-    rulesGuard_.StartPhase(t);
+    guard_.StartPhase(t, backstopSteps_);
 }
 
 void LargestCoefficientPolicy::FollowGuard()
 {
-    if (stage_ == Stage::LargestCoefficient && rulesGuard_.Fired()) {
+    if (stage_ == Stage::LargestCoefficient && guard_.Fired()) {
         guardFired_[phase_] = true;
         stage_ = phase_ == Phase1 ? Stage::FeasibilityKeeping : Stage::LowestLabel;
-        feasibilityKeepingGuard_.StartPhase(t);
-    } else if (stage_ == Stage::FeasibilityKeeping && feasibilityKeepingGuard_.Fired()) {
+        guard_.StartPhase(t, FeasibilityKeepingBackstopSteps);
+    } else if (stage_ == Stage::FeasibilityKeeping && guard_.Fired()) {
         stage_ = Stage::LowestLabel;
     }
 }
@@ -90,10 +90,8 @@ Progress LargestCoefficientPolicy::Exchange(const Choice& step)
     if (phase_ == EqualityPhase) {
         return Progress::GoOn;
     }
-    if (stage_ == Stage::LargestCoefficient) {
-        rulesGuard_.AfterStep(t);
-    } else if (stage_ == Stage::FeasibilityKeeping) {
-        feasibilityKeepingGuard_.AfterStep(t);
+    if (stage_ != Stage::LowestLabel) {
+        guard_.AfterStep(step.row, step.column);
     }
     return Progress::GoOn;
 }

@@ -16,8 +16,8 @@
 namespace pivora {
 
 // The steps that the second stage of phase 1 may take before the
-// lowest-label rule takes over. A cycle is found by the guard within a few
-// of its rounds; this bounds a stage that wanders without repeating.
+// lowest-label rule takes over. The guard sees a cycle at its first return;
+// this bounds a stage that wanders without repeating.
 inline constexpr int FeasibilityKeepingBackstopSteps = 20000;
 
 class LargestCoefficientPolicy final : public ExtendedPivotingPolicy {
@@ -46,8 +46,10 @@ private:
     int EnteringColumn() const;
     int LeavingRow(int s) const;
 
-    CyclingGuard rulesGuard_;
-    CyclingGuard feasibilityKeepingGuard_;
+    // Watches the rule's own steps, then those of the feasibility-keeping
+    // stage.
+    int backstopSteps_;
+    CyclingGuard guard_;
     RunPhase phase_ = EqualityPhase;
     Stage stage_ = Stage::LargestCoefficient;
     bool guardFired_[RunPhaseCount] = {};
