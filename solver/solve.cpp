@@ -160,7 +160,7 @@ Next RunTheRule(const Problem& P, Attempt& attempt, Trace& trace)
     SetUp(t, P);
     outcome.certificate.ClearEqualityColumns(P.n());
     outcome.certificate.solvedAgain = false;
-    LargestCoefficientPolicy policy(t, attempt.settings.backstopSteps);
+    LargestCoefficientPolicy policy(P, t, outcome.certificate, attempt.settings.backstopSteps);
     Recording run{outcome, trace.rule, attempt.settings.stop};
     if (RunPhases(policy, run) == PhasesEnd::Optimal) {
         ExtendedWalk walk(t);

@@ -1,13 +1,17 @@
 #include "solver/exchange/largest_coefficient_policy.h"
 
+#include <algorithm>
+
 #include "solver/exchange/lowest_label_rule.h"
 #include "solver/exchange/pivot.h"
 #include "solver/exchange/selection_rules.h"
+#include "solver/exchange/tableau_of_basis.h"
 
 namespace pivora {
 
-LargestCoefficientPolicy::LargestCoefficientPolicy(Tableau& t, int backstopSteps)
-    : ExtendedPivotingPolicy(t), backstopSteps_(backstopSteps)
+LargestCoefficientPolicy::LargestCoefficientPolicy(const Problem& P, Tableau& t, Certificate& certificate,
+                                                   int backstopSteps)
+    : ExtendedPivotingPolicy(t), P_(P), certificate_(certificate), backstopSteps_(backstopSteps)
 {
 }
 
@@ -23,9 +27,24 @@ void LargestCoefficientPolicy::FollowGuard()
     if (stage_ == Stage::LargestCoefficient && guard_.Fired()) {
         guardFired_[phase_] = true;
         stage_ = phase_ == Phase1 ? Stage::FeasibilityKeeping : Stage::LowestLabel;
+        MakeTableauAfresh();
         guard_.StartPhase(t, FeasibilityKeepingBackstopSteps);
     } else if (stage_ == Stage::FeasibilityKeeping && guard_.Fired()) {
         stage_ = Stage::LowestLabel;
+    }
+}
+
+// Before the guard fired, the rule's flush may have wiped out genuine entries
+// (it takes a new value below 1e-9 of the old one for residue), and every
+// later step built on the wrong zeros: on binary-scaled 50 x 50 problems the
+// outcome then failed its check on 55 of 64, where made afresh at the basis
+// the guard found it held on all but one.
+void LargestCoefficientPolicy::MakeTableauAfresh()
+{
+    int equalityOfColumn[MaxVariables];
+    if (MoveToBasis(P_, t.Labels(), StablePivot, fresh_, equalityOfColumn)) {
+        t = fresh_;
+        std::copy_n(equalityOfColumn, t.n, certificate_.equalityOfColumn);
     }
 }
 
@@ -86,7 +105,11 @@ int LargestCoefficientPolicy::LeavingRow(int s) const
 
 Progress LargestCoefficientPolicy::Exchange(const Choice& step)
 {
-    Pivot(t, step.row, step.column);
+    if (stage_ == Stage::LargestCoefficient) {
+        Pivot(t, step.row, step.column);
+    } else {
+        StablePivot(t, step.row, step.column);
+    }
     if (phase_ == EqualityPhase) {
         return Progress::GoOn;
     }

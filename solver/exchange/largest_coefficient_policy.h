@@ -4,14 +4,18 @@
 // enters the largest objective entry and leaves by the ratio test; every
 // exchange is Pivot, with its flush. Nothing in the rule stops it from
 // returning to an earlier basis, so a cycling guard watches each phase.
-// Once it fires, phase 1 goes on with the largest entry of the lowest
-// infeasible row and a ratio test that keeps feasible rows feasible, watched
-// again, and phase 2 with the lowest-label rule; the lowest-label rule is the
-// backstop of phase 1 too. It cannot cycle, so every phase ends.
+// Once it fires, the tableau is made afresh from the problem at the basis
+// reached, and every later step is the stable exchange step: phase 1 goes on
+// with the largest entry of the lowest infeasible row and a ratio test that
+// keeps feasible rows feasible, watched again, and phase 2 with the
+// lowest-label rule; the lowest-label rule is the backstop of phase 1 too.
+// It cannot cycle, so every phase ends.
 #pragma once
 
 #include "solver/exchange/cycling_guard.h"
 #include "solver/exchange/pivoting_policy.h"
+#include "solver/outcome.h"
+#include "solver/problem.h"
 
 namespace pivora {
 
@@ -22,7 +26,9 @@ inline constexpr int FeasibilityKeepingBackstopSteps = 20000;
 
 class LargestCoefficientPolicy final : public ExtendedPivotingPolicy {
 public:
-    LargestCoefficientPolicy(Tableau& t, int backstopSteps);
+    // The certificate is the run's: which column holds which equality's
+    // slack changes when the tableau is made afresh.
+    LargestCoefficientPolicy(const Problem& P, Tableau& t, Certificate& certificate, int backstopSteps);
 
     void StartPhase(RunPhase phase) override;
     Choice EqualityExchange(int r) override;
@@ -41,15 +47,21 @@ private:
 
     // Moves to the next stage when the guard has fired.
     void FollowGuard();
+    void MakeTableauAfresh();
     int RaisingColumn(int r) const;
     int RaisingRow(int r, int s) const;
     int EnteringColumn() const;
     int LeavingRow(int s) const;
 
+    Problem P_;
+    Certificate& certificate_;
     // Watches the rule's own steps, then those of the feasibility-keeping
     // stage.
     int backstopSteps_;
     CyclingGuard guard_;
+    // Where the tableau is made afresh; it replaces the run's only once it
+    // has reached the basis.
+    Tableau fresh_;
     RunPhase phase_ = EqualityPhase;
     Stage stage_ = Stage::LargestCoefficient;
     bool guardFired_[RunPhaseCount] = {};

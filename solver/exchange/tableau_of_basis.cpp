@@ -1,0 +1,89 @@
+#include "solver/exchange/tableau_of_basis.h"
+
+#include <cmath>
+
+#include "solver/exchange/set_up.h"
+
+namespace pivora {
+namespace {
+
+bool BasicIn(const BasisLabels& basis, int m, int label)
+{
+    for (int i = 0; i < m; ++i) {
+        if (basis.rowLabel[i] == label) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int BasicRow(const Tableau& t, int label)
+{
+    for (int i = 0; i < t.m; ++i) {
+        if (static_cast<int>(t.RowLabel(i)) == label) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int NonBasicColumn(const Tableau& t, int label)
+{
+    for (int j = 0; j < t.n; ++j) {
+        if (static_cast<int>(t.ColumnLabel(j)) == label) {
+            return j;
+        }
+    }
+    return -1;
+}
+
+// Of the rows whose variable is not basic in `basis`, the one with the
+// largest entry in column s; -1 if all of them are 0.
+int LeavingRowToward(const Tableau& t, const BasisLabels& basis, int s)
+{
+    int r = -1;
+    for (int k = 0; k < t.m; ++k) {
+        if (!BasicIn(basis, t.m, static_cast<int>(t.RowLabel(k))) && t.T[k][s] != 0 &&
+            (r < 0 || std::fabs(t.T[k][s]) > std::fabs(t.T[r][s]))) {
+            r = k;
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+bool MoveToBasis(const Problem& P, const BasisLabels& basis, ExchangeStepOn exchange, Tableau& t, int* equalityOfColumn)
+{
+    SetUp(t, P);
+    for (int j = 0; j < t.n; ++j) {
+        equalityOfColumn[j] = 0;
+    }
+    for (int i = 0; i < t.m; ++i) {
+        if (P.IsEquality(i) && BasicIn(basis, t.m, -(i + 1))) {
+            t.RowLabel(i) = -(i + 1);
+        }
+    }
+    for (int i = 0; i < t.m; ++i) {
+        const int label = basis.rowLabel[i];
+        if (label == 0) {
+            return false;
+        }
+        if (BasicRow(t, label) >= 0) {
+            continue;
+        }
+        const int s = NonBasicColumn(t, label);
+        const int r = s < 0 ? -1 : LeavingRowToward(t, basis, s);
+        if (r < 0) {
+            return false;
+        }
+        // An equality's slack keeps its row's number once it has left.
+        if (t.RowLabel(r) == 0) {
+            equalityOfColumn[s] = r + 1;
+        }
+        exchange(t, r, s);
+    }
+    return true;
+}
+
+} // namespace pivora

@@ -1,0 +1,26 @@
+// The tableau of a basis made afresh from the problem: the set-up, then the
+// exchange steps that bring in the basis's variables. A run whose tableau
+// has gathered the rounding and the flushes of hundreds of steps goes on
+// from the same basis on entries only a few steps old.
+#pragma once
+
+#include "solver/exchange/tableau.h"
+#include "solver/outcome.h"
+#include "solver/problem.h"
+
+namespace pivora {
+
+// The exchange step that moves toward the basis.
+using ExchangeStepOn = void (*)(Tableau& t, int r, int s);
+
+// Sets up t from P and moves it to `basis` by `exchange`: an equality whose
+// slack is basic there (one the run found redundant) becomes an ordinary
+// row, then each basic variable of the basis not yet basic enters in place
+// of a row whose variable is not basic in it, the largest entry of its column
+// first. equalityOfColumn gets, for every column labelled 0, the constraint
+// (1..m) whose slack it holds, and 0 for the other columns. False when the
+// steps cannot reach the basis (t is then left part of the way).
+bool MoveToBasis(const Problem& P, const BasisLabels& basis, ExchangeStepOn exchange, Tableau& t,
+                 int* equalityOfColumn);
+
+} // namespace pivora
