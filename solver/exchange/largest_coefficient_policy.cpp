@@ -37,14 +37,18 @@ void LargestCoefficientPolicy::FollowGuard()
 // Before the guard fired, the rule's flush may have wiped out genuine entries
 // (it takes a new value below 1e-9 of the old one for residue), and every
 // later step built on the wrong zeros: on binary-scaled 50 x 50 problems the
-// outcome then failed its check on 55 of 64, where made afresh at the basis
-// the guard found it held on all but one.
+// outcome then failed its check on 55 of 57 whose guard fired, where made
+// afresh at the basis the guard found it held on all but one.
 void LargestCoefficientPolicy::MakeTableauAfresh()
 {
+    if (BasicValuesMeetProblem(P_, t, FreshTableauTolerance)) {
+        return;
+    }
     int equalityOfColumn[MaxVariables];
     if (MoveToBasis(P_, t.Labels(), StablePivot, fresh_, equalityOfColumn)) {
         t = fresh_;
         std::copy_n(equalityOfColumn, t.n, certificate_.equalityOfColumn);
+        madeAfresh_ = true;
     }
 }
 
@@ -105,10 +109,10 @@ int LargestCoefficientPolicy::LeavingRow(int s) const
 
 Progress LargestCoefficientPolicy::Exchange(const Choice& step)
 {
-    if (stage_ == Stage::LargestCoefficient) {
-        Pivot(t, step.row, step.column);
-    } else {
+    if (madeAfresh_) {
         StablePivot(t, step.row, step.column);
+    } else {
+        Pivot(t, step.row, step.column);
     }
     if (phase_ == EqualityPhase) {
         return Progress::GoOn;

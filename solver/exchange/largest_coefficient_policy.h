@@ -4,8 +4,9 @@
 // enters the largest objective entry and leaves by the ratio test; every
 // exchange is Pivot, with its flush. Nothing in the rule stops it from
 // returning to an earlier basis, so a cycling guard watches each phase.
-// Once it fires, the tableau is made afresh from the problem at the basis
-// reached, and every later step is the stable exchange step: phase 1 goes on
+// Once it fires, a tableau whose values no longer meet the problem is made
+// afresh from it at the basis reached, and every later step is then the
+// stable exchange step; phase 1 goes on
 // with the largest entry of the lowest infeasible row and a ratio test that
 // keeps feasible rows feasible, watched again, and phase 2 with the
 // lowest-label rule; the lowest-label rule is the backstop of phase 1 too.
@@ -23,6 +24,13 @@ namespace pivora {
 // lowest-label rule takes over. The guard sees a cycle at its first return;
 // this bounds a stage that wanders without repeating.
 inline constexpr int FeasibilityKeepingBackstopSteps = 20000;
+
+// When the guard fires, a tableau whose basic values meet the problem within
+// this fraction of the terms of each constraint goes on as it is. Measured
+// there on 50 x 50 problems: small integers at most 1.1e-14 (48 problems),
+// and their outcomes held their check; binary-scaled ones from 8.5e-13 up to
+// 1 (57), all but the three below 1e-10 had gone wrong.
+inline constexpr Extended FreshTableauTolerance = 1e-12L;
 
 class LargestCoefficientPolicy final : public ExtendedPivotingPolicy {
 public:
@@ -60,8 +68,9 @@ private:
     int backstopSteps_;
     CyclingGuard guard_;
     // Where the tableau is made afresh; it replaces the run's only once it
-    // has reached the basis.
+    // has reached the basis, and the steps from then on are stable ones.
     Tableau fresh_;
+    bool madeAfresh_ = false;
     RunPhase phase_ = EqualityPhase;
     Stage stage_ = Stage::LargestCoefficient;
     bool guardFired_[RunPhaseCount] = {};

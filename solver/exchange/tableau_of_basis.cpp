@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "solver/exchange/set_up.h"
+#include "solver/floating_point.h"
 
 namespace pivora {
 namespace {
@@ -82,6 +83,43 @@ bool MoveToBasis(const Problem& P, const BasisLabels& basis, ExchangeStepOn exch
             equalityOfColumn[s] = r + 1;
         }
         exchange(t, r, s);
+    }
+    return true;
+}
+
+bool BasicValuesMeetProblem(const Problem& P, const Tableau& t, Extended tolerance)
+{
+    const FlagsScope quiet;
+    const int m = t.m;
+    const int n = t.n;
+    Extended x[MaxVariables];
+    Extended slack[MaxConstraints];
+    for (int j = 0; j < n; ++j) {
+        x[j] = 0;
+    }
+    for (int i = 0; i < m; ++i) {
+        slack[i] = 0;
+    }
+    for (int i = 0; i < m; ++i) {
+        const int label = static_cast<int>(t.RowLabel(i));
+        if (label > 0) {
+            x[label - 1] = t.T[i][n];
+        } else if (label < 0) {
+            slack[-label - 1] = t.T[i][n];
+        }
+    }
+    for (int i = 0; i < m; ++i) {
+        Extended lhs = 0;
+        Extended terms = std::fabs(P[i][n]) + std::fabs(slack[i]);
+        for (int j = 0; j < n; ++j) {
+            const Extended term = P[i][j] * x[j];
+            lhs += term;
+            terms += std::fabs(term);
+        }
+        // Written so that a NaN fails.
+        if (!(std::fabs(P.Side(i) * (P[i][n] - lhs) - slack[i]) <= tolerance * terms)) {
+            return false;
+        }
     }
     return true;
 }

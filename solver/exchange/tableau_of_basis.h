@@ -23,4 +23,11 @@ using ExchangeStepOn = void (*)(Tableau& t, int r, int s);
 bool MoveToBasis(const Problem& P, const BasisLabels& basis, ExchangeStepOn exchange, Tableau& t,
                  int* equalityOfColumn);
 
+// Whether the basic values of t meet P within `tolerance` of the terms that
+// make each constraint: the slack that P gives at the basic solution's x
+// against the tableau's (its basic value, or 0 when non-basic). Not where the
+// arithmetic overflowed; leaves the floating-point status flags as it found
+// them.
+bool BasicValuesMeetProblem(const Problem& P, const Tableau& t, Extended tolerance);
+
 } // namespace pivora
