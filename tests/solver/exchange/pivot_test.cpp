@@ -175,7 +175,8 @@ void PivotEntryByEntry(Tableau& t, int r, int s)
 
 // Random entries of every kind the step meets: ordinary values, signed
 // zeros (whole pivot-column entries among them, so that rows drop out of the
-// grouping), and entries that the step cancels to residue.
+// grouping), entries that the step cancels to residue, and now and then a
+// huge one.
 std::unique_ptr<Tableau> RandomTableau(std::mt19937_64& rng, int m, int n, int r, int s)
 {
     auto t = std::make_unique<Tableau>();
@@ -203,6 +204,12 @@ std::unique_ptr<Tableau> RandomTableau(std::mt19937_64& rng, int m, int n, int r
     t->T[m][n + 1] = 0;
     if (t->T[r][s] == 0) {
         t->T[r][s] = 3;
+    }
+    // A pivot-row entry beyond double's range, one time in four: the step
+    // then reads the pivot row in 80 bits, not as the sum of two doubles.
+    if (rng() % 4 == 0) {
+        const int j = static_cast<int>(rng() % (n + 1));
+        t->T[r][j] = std::ldexp(t->T[r][j] == 0 ? 1 : t->T[r][j], 1100);
     }
     // Some entries that cancel against their product, to a few units of
     // rounding or to about 2^-29 or 2^-30 of themselves: the flush at 1e-9
