@@ -11,6 +11,7 @@ int main(int argc, char** argv)
 {
     pivora::UseExtendedPrecision();
     pivora::UseWholeScaleFactors();
+    pivora::FitWholeScaleFactors(argc, argv);
 
     pivora::Application application(argc, argv);
     constexpr pivora::Edition edition = pivora::Edition::PIVORA_EDITION;

@@ -171,7 +171,7 @@ void BM_RunSimplex(benchmark::State& state)
         benchmark::DoNotOptimize(outcome->NSol);
         steps += trace.rule.Total();
         lastResorts += trace.checkFired && !trace.keptByBases;
-        exactEndings += trace.endedBy == EndingStep::ExactWithinBudget;
+        exactEndings += trace.endedBy == EndingStep::Exact;
     }
     // How often the last resort solved the problem again, and how often the
     // exact method within its budget ended it.

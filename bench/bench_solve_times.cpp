@@ -2,8 +2,7 @@
 // median and the worst, and how often each path of the run was taken (the
 // largest-coefficient rule kept as it is, its guard fired, kept by the proof
 // of its bases, re-solved and proven in floating point, after a repair, in
-// higher precision, by the proven method, by the exact method within its
-// budget, in the highest precision past it, or refused).
+// higher precision, or by the exact method).
 // Beside the whole Solve, the time
 // beyond the largest-coefficient rule's own run (the same problem solved by
 // the rule alone, subtracted): the check, the proofs and the re-solves.
@@ -14,79 +13,25 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <random>
+#include <string_view>
 #include <vector>
 
+#include "bench/timed_problems.h"
 #include "solver/solve.h"
 
 namespace {
 
 using namespace pivora;
-
-struct Problem {
-    TProblem P{};
-    int m = 0;
-    int n = 0;
-};
-
-class Draws {
-public:
-    explicit Draws(std::uint64_t seed) : rng_(seed) {}
-
-    int Uniform(int lo, int hi) { return lo + static_cast<int>(rng_() % (hi - lo + 1)); }
-    Extended Sign() { return Uniform(0, 1) ? 1 : -1; }
-    // +-(1 + k/16) 2^e, e in -20..20: exact in binary.
-    Extended Binary() { return Sign() * std::ldexp(1 + Uniform(0, 15) / 16.0L, Uniform(-20, 20)); }
-    // Magnitudes log-uniform over 1e-160..1e160.
-    Extended WideRange() { return Sign() * std::pow(10.0L, Uniform(-160000, 160000) / 1000.0L); }
-
-private:
-    std::mt19937_64 rng_;
-};
-
-enum Class { SmallIntegers, BinaryScaled, WideRange, ClassCount };
-const char* const ClassNames[] = {"integers -9..9", "binary-scaled", "wide-range 1e-160..1e160"};
-
-// Half dense; relations half "<=", 30 % ">=", 20 % "="; right-hand sides of
-// the same kind; Max or Min: a mix of optima, empty and unbounded problems.
-std::unique_ptr<Problem> Draw(Draws& draws, Class kind, int size)
-{
-    auto entry = [&]() -> Extended {
-        if (draws.Uniform(0, 1) == 0) {
-            return 0;
-        }
-        switch (kind) {
-        case SmallIntegers:
-            return draws.Uniform(-9, 9);
-        case BinaryScaled:
-            return draws.Binary();
-        default:
-            return draws.WideRange();
-        }
-    };
-    auto problem = std::make_unique<Problem>();
-    problem->m = size;
-    problem->n = size;
-    for (int i = 0; i < size; ++i) {
-        for (int j = 0; j <= size; ++j) {
-            problem->P[i][j] = entry();
-        }
-        const int r = draws.Uniform(1, 10);
-        problem->P[i][size + 1] = r <= 5 ? -1 : r <= 8 ? 1 : 0;
-    }
-    for (int j = 0; j < size; ++j) {
-        problem->P[size][j] = entry();
-    }
-    problem->P[size][size + 1] = draws.Sign();
-    return problem;
-}
+using namespace pivora::bench;
 
 // Maximise sum 2^(n-j) x_j subject to sum_{j<i} 2^(i-j+1) x_j + x_i <= 5^i.
-std::unique_ptr<Problem> KleeMinty(int n)
+std::unique_ptr<TimedProblem> KleeMinty(int n)
 {
-    auto problem = std::make_unique<Problem>();
+    auto problem = std::make_unique<TimedProblem>();
     problem->m = n;
     problem->n = n;
     for (int i = 0; i < n; ++i) {
@@ -112,22 +57,20 @@ double CpuSeconds()
 }
 
 struct Paths {
-    int kept = 0, guarded = 0, keptByBases = 0, floatingPoint = 0, repaired = 0, higherPrecision = 0, laterProposal = 0,
-        exact = 0, provenSteps = 0, highestPrecision = 0, refused = 0, faults = 0;
+    int kept = 0, guarded = 0, keptByBases = 0, optimalBasis = 0, floatingPoint = 0, repaired = 0, higherPrecision = 0,
+        laterProposal = 0, exact = 0, faults = 0;
 
     void Count(const Trace& s)
     {
         kept += !s.checkFired;
         guarded += s.guardFired[Phase1] || s.guardFired[Phase2];
         keptByBases += s.keptByBases;
+        optimalBasis += s.endedBy == EndingStep::OptimalBasis;
         floatingPoint += s.endedBy == EndingStep::Proposal;
         repaired += s.endedBy == EndingStep::Repair;
         higherPrecision += s.endedBy == EndingStep::HigherPrecision;
         laterProposal += s.endedBy == EndingStep::HigherPrecision && s.proposalsInHigherPrecision > 1;
-        exact += s.endedBy == EndingStep::ExactWithinBudget;
-        provenSteps += s.endedBy == EndingStep::ProvenSteps;
-        highestPrecision += s.endedBy == EndingStep::HighestPrecision;
-        refused += s.endedBy == EndingStep::Refused;
+        exact += s.endedBy == EndingStep::Exact;
     }
 };
 
@@ -135,7 +78,7 @@ struct Paths {
 using SolveFunction = void (*)(const pivora::Problem&, Outcome&, Trace&, const Settings&);
 
 // CPU seconds of one run; an arithmetic fault counts as an end.
-double Run(const Problem& problem, SolveFunction solve, Outcome& outcome, Trace& trace, bool& fault)
+double Run(const TimedProblem& problem, SolveFunction solve, Outcome& outcome, Trace& trace, bool& fault)
 {
     const double start = CpuSeconds();
     fault = false;
@@ -152,7 +95,7 @@ struct Times {
     std::vector<double> beyondRule;
 };
 
-void Time(const Problem& problem, Outcome& outcome, Paths& paths, Times& times)
+void Time(const TimedProblem& problem, Outcome& outcome, Paths& paths, Times& times)
 {
     Trace trace;
     Trace ruleAlone;
@@ -175,20 +118,71 @@ void Report(const char* name, int size, Times& times, const Paths& p)
     const double median = Median(times.solve);
     const double beyond = Median(times.beyondRule);
     std::printf("%-26s %2d x %-2d %4zu solves  median %8.3f ms  worst %8.3f ms  beyond the rule: median %7.3f "
-                "ms  worst %7.3f ms | rule kept %d, guard %d, kept by bases %d, proven %d, after repair %d, "
-                "higher precision %d (%d not at the first try), proven steps %d, exact %d, highest precision %d, "
-                "refused %d, faults %d\n",
+                "ms  worst %7.3f ms | rule kept %d, guard %d, kept by bases %d, its optimal basis %d, proven %d, "
+                "after repair %d, higher precision %d (%d not at the first try), exact %d, faults %d\n",
                 name, size, size, times.solve.size(), 1e3 * median, 1e3 * times.solve.back(), 1e3 * beyond,
-                1e3 * times.beyondRule.back(), p.kept, p.guarded, p.keptByBases, p.floatingPoint, p.repaired,
-                p.higherPrecision, p.laterProposal, p.provenSteps, p.exact, p.highestPrecision, p.refused, p.faults);
+                1e3 * times.beyondRule.back(), p.kept, p.guarded, p.keptByBases, p.optimalBasis, p.floatingPoint,
+                p.repaired, p.higherPrecision, p.laterProposal, p.exact, p.faults);
     std::fflush(stdout);
+}
+
+const char* EndingName(EndingStep step)
+{
+    switch (step) {
+    case EndingStep::RuleAlone:
+        return "rule-alone";
+    case EndingStep::Check:
+        return "check";
+    case EndingStep::Bases:
+        return "bases";
+    case EndingStep::OptimalBasis:
+        return "optimal-basis";
+    case EndingStep::Proposal:
+        return "proposal";
+    case EndingStep::Repair:
+        return "repair";
+    case EndingStep::HigherPrecision:
+        return "higher-precision";
+    case EndingStep::Exact:
+        return "exact";
+    case EndingStep::Stopped:
+        return "stopped";
+    }
+    return "?";
+}
+
+// One line per Solve of `count` problems of each of the two classes whose
+// Solves reach the last resort, square, of sizes 1..50 drawn with the
+// problems from `seed`: class, number, size, the step that ended it, its CPU
+// time, NSol and the proposals in higher precision.
+void Census(int count, std::uint64_t seed)
+{
+    auto outcome = std::make_unique<Outcome>();
+    for (const Class kind : {BinaryScaled, WideRange}) {
+        Draws draws(seed + kind);
+        for (int k = 0; k < count; ++k) {
+            const auto problem = Draw(draws, kind, draws.Uniform(1, 50));
+            Trace trace;
+            bool fault = false;
+            const double seconds = Run(*problem, pivora::Solve, *outcome, trace, fault);
+            std::printf("%s %d %dx%d %s %.3f ms NSol=%d%s proposals=%d bits=%d\n",
+                        kind == WideRange ? "wide-range" : "binary-scaled", k, problem->m, problem->n,
+                        EndingName(trace.endedBy), 1e3 * seconds, outcome->NSol, fault ? " fault" : "",
+                        trace.proposalsInHigherPrecision, trace.proposalBits);
+        }
+    }
 }
 
 } // namespace
 
-// Optional argument: problems per class and size (default 100).
+// Optional arguments: problems per class and size (default 100); or
+// "--census COUNT SEED" for one line per Solve of fresh problems.
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string_view(argv[1]) == "--census") {
+        Census(std::atoi(argv[2]), std::strtoull(argv[3], nullptr, 10));
+        return 0;
+    }
     const int count = argc > 1 ? std::atoi(argv[1]) : 100;
     auto outcome = std::make_unique<Outcome>();
     for (int kind = 0; kind < ClassCount; ++kind) {

@@ -9,14 +9,26 @@ mode where the two disagree) on the same model written as free MPS. Prints how o
 every disagreement with its file, which is kept.
 
     bench/compare_glpsol.py build/cli/pivora-solve [COUNT] [SEED]
+
+With --files, on files instead (public test sets, say): for each its size,
+the status and optimum of pivora-solve (--relax) and of glpsol (--nomip: the
+same relaxation), whether they agree, and, for every file pivora-solve
+solves, the median time of a run of pivora-solve, glpsol and clp (Debian
+package coinor-clp), the three run in turn RUNS times in one loop, as a
+Markdown table:
+
+    bench/compare_glpsol.py build/cli/pivora-solve --files [--runs RUNS] FILE...
 """
 import json
 import os
 import random
+import re
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
+import time
 from fractions import Fraction
 
 
@@ -142,9 +154,14 @@ def pivora(solver, path, sense):
 
 
 def glpsol(path, fmt, sense, exact):
+    return glpsol_run(["glpsol", fmt, path, sense, "--nopresol"] + (["--exact"] if exact else []), path)[0]
+
+
+def glpsol_run(options, path):
+    """glpsol with options, its solution written to a file and read back:
+    the result and what glpsol printed."""
     sol = path + ".sol"
-    options = ["glpsol", fmt, path, sense, "--nopresol", "-w", sol] + (["--exact"] if exact else [])
-    run = subprocess.run(options, capture_output=True, text=True, timeout=600)
+    run = subprocess.run(options + ["-w", sol], capture_output=True, text=True, timeout=600)
     result = {"status": "refused"} if run.returncode != 0 or not os.path.exists(sol) else {"status": "no status"}
     if os.path.exists(sol):
         for line in open(sol):
@@ -159,7 +176,7 @@ def glpsol(path, fmt, sense, exact):
                 else:
                     result = {"status": f"undefined ({primal} {dual})"}
         os.remove(sol)
-    return result
+    return result, run.stdout
 
 
 def agree(p, g):
@@ -171,7 +188,90 @@ def agree(p, g):
     return abs(a - b) <= 1e-9 * max(1.0, abs(a))
 
 
+def pivora_file(solver, path):
+    run = subprocess.run([solver, "--json", "--relax", "--quiet", path], capture_output=True, timeout=600)
+    if run.returncode != 0:
+        return {"status": "refused", "why": run.stderr.decode(errors="replace").strip().splitlines()[0]}
+    return json.loads(run.stdout)
+
+
+def glpsol_file(path):
+    """glpsol on a public file, in the form that reads it: LP, free MPS, else
+    fixed MPS (glpsol's free reader takes no blanks in names). Returns the
+    result, the format option that read it and the size glpsol reports."""
+    formats = ["--lp"] if path.endswith(".lp") else ["--freemps", "--mps"]
+    result, size = {"status": "refused"}, ""
+    for fmt in formats:
+        result, printed = glpsol_run(["glpsol", fmt, path, "--nomip", "--nopresol"], path)
+        found = re.search(r"(\d+) rows?, (\d+) columns?, (\d+) non-zeros?", printed)
+        size = f"{found.group(1)} x {found.group(2)}" if found else size
+        if result["status"] != "refused":
+            return result, fmt, size
+        why = [line for line in printed.splitlines() if line.startswith(path + ":")]
+        result["why"] = why[0][len(path) + 1:] if why else printed.strip().splitlines()[-1]
+    return result, None, size
+
+
+def run_time(command):
+    """Wall seconds of one run of command, its output thrown away."""
+    start = time.perf_counter()
+    pid = os.posix_spawnp(command[0], command, os.environ,
+                          file_actions=[(os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
+                                        (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)])
+    os.waitpid(pid, 0)
+    return time.perf_counter() - start
+
+
+def median_times(commands, runs):
+    """The commands run in turn, runs times, after one warm-up each: the
+    median wall time of each, in milliseconds."""
+    times = [[] for _ in commands]
+    for k in range(runs + 1):
+        for c, command in enumerate(commands):
+            t = run_time(command)
+            if k > 0:
+                times[c].append(t)
+    return [statistics.median(t) * 1000 for t in times]
+
+
+def shown(result):
+    if result["status"] == "optimal":
+        return f"optimal {float(result['objective']):.10g}"
+    return result["status"]
+
+
+def compare_files(solver, files, runs):
+    print("| file | size (glpsol) | pivora-solve | glpsol | agree | ms pivora | ms glpsol | ms clp |")
+    print("|---|---|---|---|---|---|---|---|")
+    tally = {}
+    for path in files:
+        p = pivora_file(solver, path)
+        g, fmt, size = glpsol_file(path)
+        if p["status"] == "refused" or g["status"] == "refused":
+            verdict = "n/a"
+        else:
+            verdict = "yes" if agree(p, g) else "NO"
+        tally[verdict] = tally.get(verdict, 0) + 1
+        times = ["", "", ""]
+        if p["status"] != "refused" and fmt:
+            commands = [[solver, "--relax", path], ["glpsol", fmt, path, "--nomip"], ["clp", path, "-solve"]]
+            times = [f"{t:.2f}" for t in median_times(commands, runs)]
+        pv = shown(p) if p["status"] != "refused" else "refused: " + p["why"].split(": ", 2)[-1][:60]
+        gv = shown(g) if g["status"] != "refused" else "refused: " + g.get("why", "")[:60]
+        print(f"| {os.path.basename(path)} | {size} | {pv} | {gv} | {verdict} | " + " | ".join(times) + " |")
+    print(json.dumps(tally))
+
+
 def main():
+    if "--files" in sys.argv:
+        arguments = [a for a in sys.argv[1:] if a != "--files"]
+        runs = 21
+        if "--runs" in arguments:
+            at = arguments.index("--runs")
+            runs = int(arguments[at + 1])
+            del arguments[at:at + 2]
+        compare_files(arguments[0], arguments[1:], runs)
+        return
     solver = sys.argv[1]
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 1300
     rnd = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 21)

@@ -14,8 +14,6 @@ Result SolveWithPivora(const PeerProblem& problem)
         RunSimplex(problem.P, problem.m, problem.n, S, NSol);
     } catch (const ArithmeticFault&) {
         return {Other, 0};
-    } catch (const UnprovenOutcome&) {
-        return {Other, 0};
     }
     if (NSol == 0) {
         return {Infeasible, 0};

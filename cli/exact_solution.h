@@ -7,7 +7,7 @@
 #include "cli/model_solution.h"
 #include "core/model/convert_model.h"
 #include "core/model/rational_form.h"
-#include "solver/run_certificate.h"
+#include "solver/outcome.h"
 
 #include <gmpxx.h>
 

@@ -237,7 +237,7 @@ void ProveUnbounded(const LpModel& model, const SolverForm& form, const SystemRa
 
 // The 80-bit run's own bases, taken as proofs for the decimals.
 ExactVerdict FromTheRun(const LpModel& model, const SolverForm& form, const BasisSystem& s, int NSol,
-                        const RunCertificate& certificate)
+                        const Certificate& certificate)
 {
     ExactVerdict v;
     if (NSol >= 1) {
@@ -282,7 +282,7 @@ ExactVerdict SolvedAgain(const LpModel& model, const SolverForm& form, const Bas
 
 } // namespace
 
-ExactVerdict ProveVerdict(const LpModel& model, const SolverForm& form, int NSol, const RunCertificate& certificate)
+ExactVerdict ProveVerdict(const LpModel& model, const SolverForm& form, int NSol, const Certificate& certificate)
 {
     ExactVerdict v;
     if (FindCrossings(model, v)) {

@@ -44,7 +44,7 @@ struct ExactVerdict {
 };
 
 // NSol and certificate are the 80-bit run's.
-ExactVerdict ProveVerdict(const LpModel& model, const SolverForm& form, int NSol, const RunCertificate& certificate);
+ExactVerdict ProveVerdict(const LpModel& model, const SolverForm& form, int NSol, const Certificate& certificate);
 
 // The checks of the certificates against the model as the file writes it.
 bool IsFarkasCertificate(const LpModel& model, const FarkasCertificate& c);

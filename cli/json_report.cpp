@@ -46,22 +46,67 @@ std::string SolutionObject(const LpModel& model, const ModelSolution<Extended>& 
         ", \"shadow_price\": " + JsonObject(s.rows.size(), row, shadowPrice, rowsPresent) + "}";
 }
 
+// The length of the well-formed UTF-8 sequence at text[k] (RFC 3629: no
+// overlong form, no surrogate, nothing above U+10FFFF), or 0.
+size_t Utf8Length(const std::string& text, size_t k)
+{
+    const auto byte = [&](size_t at) { return at < text.size() ? static_cast<unsigned char>(text[at]) : 0u; };
+    const unsigned lead = byte(k);
+    const auto continuation = [&](size_t at, unsigned low = 0x80, unsigned high = 0xBF) {
+        return byte(at) >= low && byte(at) <= high;
+    };
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return continuation(k + 1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;
+        const unsigned high = lead == 0xED ? 0x9F : 0xBF;
+        return continuation(k + 1, low, high) && continuation(k + 2) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;
+        return continuation(k + 1, low, high) && continuation(k + 2) && continuation(k + 3) ? 4 : 0;
+    }
+    return 0;
+}
+
+void AppendEscaped(std::string& out, unsigned char c)
+{
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+    out += escaped;
+}
+
 } // namespace
+
+bool IsUtf8(const std::string& text)
+{
+    for (size_t k = 0; k < text.size();) {
+        const size_t length = Utf8Length(text, k);
+        if (length == 0)
+            return false;
+        k += length;
+    }
+    return true;
+}
 
 std::string JsonString(const std::string& text)
 {
     std::string out = "\"";
-    for (const unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
+    for (size_t k = 0; k < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[k]);
+        const size_t length = Utf8Length(text, k);
+        if (length == 0 || c < 0x20) {
+            AppendEscaped(out, c);
+            ++k;
+            continue;
         }
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out.append(text, k, length);
+        k += length;
     }
     return out + "\"";
 }

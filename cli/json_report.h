@@ -29,8 +29,13 @@ std::string JsonReport(const LpModel& model, int NSol, Extended objective,
                        const std::vector<ModelSolution<Extended>>& solutions, const std::vector<EqualityDuals>& duals,
                        const std::string& moreMembers);
 
-// text as a JSON string, quoted and escaped.
+// text as a JSON string, quoted and escaped. Well-formed UTF-8 passes as it
+// is; each byte that is not part of it is written \u00XX, the character of
+// its value (as Latin-1 reads it), so that the JSON is always valid.
 std::string JsonString(const std::string& text);
+
+// Whether text is well-formed UTF-8.
+bool IsUtf8(const std::string& text);
 
 // An Extended with enough digits (21) to read back the same Extended.
 std::string JsonNumber(Extended v);

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -29,27 +30,41 @@ Reading the report:
   that bound worsens the objective by 1.5 (its reduced cost); on a row, each
   unit its activity moves off its bound worsens the objective by the figure
   (its shadow price). Equality rows and fixed variables carry no marker.
-  Rows without bounds (further N rows of an MPS file) are left out.
+  Rows without bounds (further N rows of an MPS file) are left out. Every
+  figure is printed as the solver found it, however small: the window shows
+  figures below 5E-10 as 0, the command line as they are.
 
 Reading the file:
   Every number is read as the window reads a typed number, to the same
-  80-bit value; --exact takes it as the decimal written. Right-hand sides,
-  ranges and coefficients are taken as written, however large or small; a
-  number beyond the 80-bit range (magnitude above 1.18e4932, or not 0 and
-  below 3.37e-4932) is refused with its file, line and text. Only bounds
-  (MPS BOUNDS, LP Bounds) can be infinite: a lower bound of -1e30 or less
-  and an upper bound of 1e30 or more mean none, as do -inf and +inf,
-  -infinity and +infinity (in any case).
+  80-bit value; --exact takes it as the decimal written. A number must be
+  written [sign] digits [. digits] [e [sign] digits], with a digit before or
+  after the point; anything else ("1e", ".", "1d3", "nan") is refused with
+  its file, line and text. Right-hand sides, ranges and coefficients are
+  taken as written, however large or small; a number beyond the 80-bit range
+  (magnitude above 1.18e4932, or not 0 and below 3.37e-4932) is refused
+  likewise. Only bounds (MPS BOUNDS, LP Bounds) can be infinite: a lower
+  bound of -1e30 or less and an upper bound of 1e30 or more mean none, as do
+  -inf and +inf, -infinity and +infinity (in any case). A UTF-8 byte-order
+  mark at the start is skipped.
   MPS: an RHS entry on the objective row is the objective's constant as
   written (GLPK's sign; some writers mean its negative). OBJSENSE, with MAX,
   MAXIMIZE, MIN or MINIMIZE on its line or the next, sets the sense (--max
   and --min override it). Integer columns between markers that have no
-  bound are binary. LP: the objective may hold a constant, and
-  "-3 <= x + y <= 5" is a ranged row.
+  bound are binary. A field that begins with "$" begins a comment (in fixed
+  MPS, field 3 or 5: columns 15 or 40); a fixed line with no column or set
+  name continues the one before it. A second lower or upper bound on a
+  column is refused, as GLPK refuses it.
+  LP: the objective may hold a constant, and "-3 <= x + y <= 5" is a ranged
+  row. A keyword (Subject To, Bounds, End, ..) counts at the start of a line
+  only, and a name followed by ":" is a row's name, whatever its word. A
+  constraint with no terms ("c: = 0") is read as 0 against its side, with a
+  warning. A second lower or upper bound on a column replaces the first,
+  with a warning, as GLPK and CPLEX read it.
   Warnings go to standard error (--quiet silences them): crossed bounds or
-  sides, whose verdict is no feasible solution, and whatever the reader
-  leaves out (further N rows with their RHS and ranges, a second RHS,
-  RANGES or BOUNDS set, text after ENDATA or End).
+  sides, whose verdict is no feasible solution, whatever the reader leaves
+  out (further N rows with their RHS and ranges, a second RHS, RANGES or
+  BOUNDS set, text after ENDATA or End), and whatever it reads otherwise
+  than written.
 
 JSON:
   {"status": "optimal" | "infeasible" | "unbounded", "objective": number,
@@ -60,6 +75,8 @@ JSON:
   the change of the objective per unit increase of the variable;
   shadow_price is the change of the objective per unit increase of the
   bound the row rests on (its right-hand side); 0 for basic quantities.
+  Names are written as the file has them; a byte of a name that is not
+  UTF-8 is written \u00XX, the character of its value, with a warning.
 
 Proofs (--exact):
   The verdict is proven from the file's decimals in rational arithmetic,
@@ -78,6 +95,8 @@ Proofs (--exact):
     infeasible: {"farkas": {"rows": {...}, "columns": {...}}}, or
                 {"crossed": {"columns": {...}, "rows": {...}}}
     unbounded:  {"x": {...}, "ray": {...}}
+  and "status" where it differs from the 80-bit solve's, "left_out" with
+  the numbers of solutions left out.
 
 Steps (--steps):
   The tableau of the exchange method before the first step and after each
@@ -90,8 +109,8 @@ Steps (--steps):
   ">=" or "<=" names a side of a range, a column's name with "<=" the row of
   its upper bound. With --json: "steps": [{"phase", "row", "column",
   "entering", "leaving"}] (row and column from 0), "steps_not_shown",
-  "steps_guarded" and "outcome_reached_by" ("steps", "bases", "stable
-  method", "proven method" or "exact method").
+  "steps_guarded" and "outcome_reached_by" ("steps", "bases", "optimal
+  basis", "stable method", "proven method" or "exact method").
 
 Ranges (--ranges):
   For solution 1's basis only (further optimal solutions have bases and
@@ -105,8 +124,6 @@ Ranges (--ranges):
   there is no limit; "ranges": null without an optimum. With --exact the
   ranges are proven from the file's decimals, as fractions (strings "p/q"
   in JSON), when solution 1's basis is proven optimal for them.
-  and "status" where it differs from the 80-bit solve's, "left_out" with
-  the numbers of solutions left out.
 
 Limits: at most 50 constraints and 50 variables after conversion (each range
 adds a row, each variable with both bounds a row, each free variable a
@@ -115,8 +132,9 @@ variable).
 Exit status:
   0  solved: an optimum, no feasible solution or an unbounded optimum
   2  bad input: options, an unreadable file or one over 64 MiB, a syntax
-     error, a number beyond the 80-bit range, a problem too large, integer
-     markers without --relax, quadratic terms
+     error, a malformed number or one beyond the 80-bit range, a second
+     bound in MPS, a problem too large, integer variables without --relax,
+     quadratic terms
   3  an arithmetic fault in the solver (its text on standard error)
   4  no outcome could be proven (on the problems measured, never)
 
@@ -162,8 +180,15 @@ public:
     }
 };
 
+// A command-line mistake, said in the program's words.
+struct Mistake {
+    std::string text;
+};
+
 // Every option is one definition here: its name, where its value goes, its
 // help line, and the options it cannot be given with, each with the reason.
+// CLI11's own messages are replaced by the program's: an option's value is
+// checked by the option itself, and what CLI11 finds wrong is said again.
 class CommandLine {
 public:
     explicit CommandLine(Options& o) : app_(Description, "pivora-solve")
@@ -172,19 +197,17 @@ public:
         app_.get_formatter()->column_width(28);
         app_.footer([this] { return CombinationsText() + Explanations; });
         app_.set_help_flag("-h,--help", "this text");
+        app_.allow_extras();
         app_.add_option("FILE", o.file, "the model file, or - for standard input")->required()->type_name("");
-        app_.add_option_function<FileFormat>(
-                "--format", [&o](const FileFormat& f) { o.format = f; }, "read FILE as fixed MPS, free MPS or CPLEX LP")
-            ->type_name("mps|freemps|lp")
-            ->transform(Choice<FileFormat>(
-                {{"mps", FileFormat::FixedMps}, {"freemps", FileFormat::FreeMps}, {"lp", FileFormat::CplexLp}}));
-        app_.add_option("--digits", o.digits, "significant digits of every value, 3 to 15 (10)")
-            ->type_name("P")
-            ->check(CLI::Range(3, 15).description(""));
+        Choice<FileFormat>(
+            "--format", "read FILE as fixed MPS, free MPS or CPLEX LP",
+            {{"mps", FileFormat::FixedMps}, {"freemps", FileFormat::FreeMps}, {"lp", FileFormat::CplexLp}},
+            [&o](FileFormat f) { o.format = f; });
+        Valued("--digits", "P", "significant digits of every value, 3 to 15 (10)",
+               [&o](const std::string& v) { o.digits = WholeNumber("--digits", v, 3, 15); });
         app_.add_flag("--brief", o.brief, "the report without slacks and markers");
-        app_.add_option("--lang", o.edition, "German or English report texts (en)")
-            ->type_name("de|en")
-            ->transform(Choice<Edition>({{"de", Edition::German}, {"en", Edition::English}}));
+        Choice<Edition>("--lang", "German or English report texts (en)",
+                        {{"de", Edition::German}, {"en", Edition::English}}, [&o](Edition e) { o.edition = e; });
         CLI::Option* json = app_.add_flag("--json", o.json, "one JSON object instead of the report");
         app_.add_flag("--exact", o.exact,
                       "the verdict proven from the file's decimals in rational arithmetic: the report with exact "
@@ -211,26 +234,97 @@ public:
 
     ParsedOptions Parse(std::vector<std::string> arguments)
     {
+        const std::vector<std::string> given = arguments;
         // CLI11 takes the arguments last first.
         std::reverse(arguments.begin(), arguments.end());
         try {
             app_.parse(arguments);
         } catch (const CLI::CallForHelp&) {
             return {ParsedOptions::Action::ShowHelp, {}, app_.help()};
-        } catch (const CLI::ExcludesError& e) {
-            return {ParsedOptions::Action::Refuse, {}, std::string(e.what()) + ": " + ExclusionReason()};
+        } catch (const Mistake& m) {
+            return Refused(m.text);
+        } catch (const CLI::RequiredError&) {
+            return Refused("no FILE given: the model file, or - for standard input");
+        } catch (const CLI::ExcludesError&) {
+            return Refused(ExclusionText());
+        } catch (const CLI::ArgumentMismatch& e) {
+            return Refused(MismatchText(e.what(), given));
         } catch (const CLI::ParseError& e) {
-            return {ParsedOptions::Action::Refuse, {}, e.what()};
+            return Refused(e.what());
+        }
+        for (const std::string& extra : app_.remaining()) {
+            if (extra.size() > 1 && extra[0] == '-')
+                return Refused("no such option: " + extra);
+            return Refused("a second FILE, " + extra + ": one model at a time");
         }
         return {ParsedOptions::Action::Solve, {}, ""};
     }
 
 private:
-    // A value given by name, mapped to its enum; any other word is refused.
-    template <class Value>
-    static CLI::Validator Choice(std::map<std::string, Value> names)
+    static ParsedOptions Refused(std::string text) { return {ParsedOptions::Action::Refuse, {}, std::move(text)}; }
+
+    // An option with a value, which set checks and stores (throwing a
+    // Mistake when the value will not do).
+    CLI::Option* Valued(const std::string& name, const std::string& typeName, const std::string& help,
+                        std::function<void(const std::string&)> set)
     {
-        return CLI::CheckedTransformer(std::move(names)).description("");
+        // "--digits --json": CLI11 takes the next option for the value.
+        auto checked = [=, set = std::move(set)](const std::string& v) {
+            if (v.starts_with("--"))
+                throw Mistake{name + " needs a value: " + typeName};
+            set(v);
+        };
+        return app_.add_option_function<std::string>(name, checked, help)->type_name(typeName);
+    }
+
+    // An option whose value is one of the names given; any other word, an
+    // enum's number among them, is refused.
+    template <class Value>
+    void Choice(const std::string& name, const std::string& help, std::vector<std::pair<std::string, Value>> names,
+                std::function<void(Value)> set)
+    {
+        std::string typeName;
+        std::string expected;
+        for (size_t k = 0; k < names.size(); ++k) {
+            typeName += (k > 0 ? "|" : "") + names[k].first;
+            expected += (k == 0 ? "" : k + 1 < names.size() ? ", " : " or ") + names[k].first;
+        }
+        Valued(name, typeName, help, [=](const std::string& v) {
+            for (const auto& [word, value] : names) {
+                if (v == word) {
+                    set(value);
+                    return;
+                }
+            }
+            throw Mistake{name + " " + v + ": " + expected + " expected"};
+        });
+    }
+
+    static int WholeNumber(const std::string& name, const std::string& v, int low, int high)
+    {
+        const bool digits =
+            !v.empty() && v.size() <= 4 && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const int value = digits ? std::stoi(v) : low - 1;
+        if (value < low || value > high) {
+            throw Mistake{name + " " + v + ": a whole number from " + std::to_string(low) + " to " +
+                          std::to_string(high) + " expected"};
+        }
+        return value;
+    }
+
+    // CLI11 says "--digits: 1 required P missing" or "--lang: At Most 1
+    // required but received 2": the option is the one it names.
+    std::string MismatchText(const std::string& what, const std::vector<std::string>& given) const
+    {
+        const std::string name = what.substr(0, what.find(':'));
+        const CLI::Option* option = app_.get_option_no_throw(name);
+        if (option == nullptr)
+            return what;
+        if (std::count(given.begin(), given.end(), name) > 1)
+            return name + " is given twice: once is enough";
+        if (option->get_type_size() == 0)
+            return name + " takes no value";
+        return name + " needs a value: " + option->get_type_name();
     }
 
     // name cannot be given with option, for the reason given.
@@ -249,13 +343,13 @@ private:
         return text;
     }
 
-    std::string ExclusionReason() const
+    std::string ExclusionText() const
     {
         for (const Exclusion& e : exclusions_) {
             if (e.a->count() > 0 && e.b->count() > 0)
-                return e.reason;
+                return e.a->get_name() + " and " + e.b->get_name() + " cannot be given together: " + e.reason;
         }
-        return "";
+        return "options that cannot be given together";
     }
 
     struct Exclusion {

@@ -28,14 +28,23 @@ struct Run {
     const Certificate& certificate = solve.outcome.certificate;
 };
 
-// The solution table's column k as cleaned entries.
+// The solution table's column k as entries, every figure as the solver
+// recorded it: a basic quantity has its value, however small (the window's
+// report shows entries below 5E-10 as 0; a file's figures are the model's);
+// one that is not basic has 0 and, where the table holds one, the magnitude
+// of its reduced cost or shadow price. Which are basic, the solution's basis
+// says.
 std::vector<Entry<Extended>> EntriesOf(const Run& run, const SolverForm& form, int k)
 {
-    const int size = 1 + form.records.n + form.records.m;
+    const int n = form.records.n;
+    const int size = 1 + n + form.records.m;
+    std::vector<bool> basic(size, false);
+    for (int i = 0; i < form.records.m; ++i)
+        basic[QuantityOf(run.certificate.solutionBasis[k].rowLabel[i], n)] = true;
     std::vector<Entry<Extended>> entries(size);
     for (int q = 1; q < size; ++q) {
-        const CleanedEntry e = CleanEntry(run.S[q][k]);
-        entries[q] = {e.value, e.marked, e.figure};
+        const Extended v = run.S[q][k];
+        entries[q] = basic[q] ? Entry<Extended>{v, false, 0} : Entry<Extended>{0, v < 0, -v};
     }
     return entries;
 }
@@ -132,6 +141,21 @@ void WriteExact(const Options& options, const LpModel& model, const SolverForm& 
     WriteLines(out, ExactReportLines(model, verdict, options.edition, !options.brief, run.NSol));
 }
 
+// The first name of the model that is not UTF-8, as "column x" or "row y";
+// empty when every name is.
+std::string FirstNameNotUtf8(const LpModel& model)
+{
+    for (const ModelColumn& c : model.columns) {
+        if (!IsUtf8(c.name))
+            return "column " + c.name;
+    }
+    for (const ModelRow& r : model.rows) {
+        if (!IsUtf8(r.name))
+            return "row " + r.name;
+    }
+    return "";
+}
+
 } // namespace
 
 int SolveFile(const Options& options, std::ostream& out, std::ostream& err)
@@ -155,9 +179,9 @@ int SolveFile(const Options& options, std::ostream& out, std::ostream& err)
         model.maximize = *options.maximize;
     if (model.hasIntegers()) {
         if (!options.relax) {
-            err << "pivora-solve: " << options.file
-                << ": integer markers: only the continuous linear program is solved; --relax solves it with"
-                   " integrality ignored\n";
+            err << "pivora-solve: " << options.file << ":" << model.firstInteger.line << ": integer variables ("
+                << model.firstInteger.how
+                << "): only the continuous linear program is solved; --relax solves it with integrality ignored\n";
             return BadInput;
         }
         for (ModelColumn& column : model.columns)
@@ -172,20 +196,21 @@ int SolveFile(const Options& options, std::ostream& out, std::ostream& err)
 
     // The run's outcome and steps take some 100 kB: on the heap.
     const auto run = std::make_unique<Run>();
-    Verdict verdict;
     try {
-        verdict = SolveIntoRecords(Problem(form.records.P, form.records.m, form.records.n), run->S, run->NSol,
-                                   run->solve.outcome, run->solve.trace);
+        SolveIntoRecords(Problem(form.records.P, form.records.m, form.records.n), run->S, run->NSol, run->solve.outcome,
+                         run->solve.trace);
     } catch (const ArithmeticFault& fault) {
         err << MessageWithFullStop(fault.what()) << '\n';
         return ArithmeticError;
     }
-    if (verdict == Verdict::Refused) {
-        err << "pivora-solve: " << options.file << ": no outcome could be proven; nothing is reported\n";
-        return Unproven;
-    }
 
     if (options.json) {
+        const std::string notUtf8 = FirstNameNotUtf8(model);
+        if (!notUtf8.empty() && !options.quiet) {
+            err << "pivora-solve: " << options.file << ": warning: " << notUtf8
+                << " is not UTF-8: in JSON each byte of a name that is not is written \\u00XX, the character of its"
+                   " value\n";
+        }
         WriteJson(options, model, form, *run, out);
         return Solved;
     }

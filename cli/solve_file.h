@@ -7,7 +7,7 @@
 
 namespace pivora {
 
-enum ExitStatus { Solved = 0, BadInput = 2, ArithmeticError = 3, Unproven = 4 };
+enum ExitStatus { Solved = 0, BadInput = 2, ArithmeticError = 3 };
 
 // Writes the report (or JSON) to out and any error to err; returns the exit status.
 int SolveFile(const Options& options, std::ostream& out, std::ostream& err);

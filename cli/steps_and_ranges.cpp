@@ -101,19 +101,17 @@ std::string ReachedBy(const Trace& trace)
     switch (trace.endedBy) {
     case EndingStep::Bases:
         return "bases";
+    case EndingStep::OptimalBasis:
+        return "optimal basis";
     case EndingStep::Proposal:
     case EndingStep::Repair:
         return "stable method";
     case EndingStep::HigherPrecision:
-    case EndingStep::HighestPrecision:
         return "stable method in higher precision";
-    case EndingStep::ProvenSteps:
-        return "proven method";
-    case EndingStep::ExactWithinBudget:
+    case EndingStep::Exact:
         return "exact method";
     case EndingStep::Check:
     case EndingStep::RuleAlone:
-    case EndingStep::Refused:
     case EndingStep::Stopped:
         break;
     }

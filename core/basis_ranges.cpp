@@ -2,9 +2,8 @@
 
 #include "core/number_text.h"
 #include "core/text_table.h"
-#include "solver/exchange/pivot.h"
-#include "solver/exchange/set_up.h"
 #include "solver/floating_point.h"
+#include "solver/replay.h"
 
 #include <cmath>
 
@@ -36,15 +35,6 @@ struct Limits {
     }
 };
 
-bool Contains(const BasisLabels& basis, int m, int label)
-{
-    for (int i = 0; i < m; ++i) {
-        if (basis.rowLabel[i] == label)
-            return true;
-    }
-    return false;
-}
-
 std::string LimitText(const std::optional<Extended>& value, bool lower, int digits)
 {
     if (!value)
@@ -61,67 +51,17 @@ std::string ObjectiveText(const std::optional<Extended>& value, int digits)
 
 BasisRanges::BasisRanges(const Problem& P, const BasisLabels& basis) : P_(P), t_(std::make_unique<Tableau>())
 {
-    const FlagsScope flags;
-    try {
-        valid_ = Rebuild(basis);
-    } catch (const ArithmeticFault&) {
-        valid_ = false;
-    }
-}
-
-// From the starting tableau, every basic variable of `basis` not yet basic
-// enters, in place of a row whose variable is not basic in it, the largest
-// entry of its column first.
-bool BasisRanges::Rebuild(const BasisLabels& basis)
-{
-    Tableau& t = *t_;
-    SetUp(t, P_);
-    const int m = t.m;
-    for (int i = 0; i < m; ++i) {
-        const int label = basis.rowLabel[i];
-        if (label == 0)
-            return false;
-        if (RowOf(label) >= 0)
-            continue;
-        const int s = ColumnOf(label);
-        if (s < 0)
-            return false;
-        int r = -1;
-        for (int k = 0; k < m; ++k) {
-            if (!Contains(basis, m, int(t.RowLabel(k))) && t.T[k][s] != 0 &&
-                (r < 0 || std::fabs(t.T[k][s]) > std::fabs(t.T[r][s])))
-                r = k;
-        }
-        if (r < 0)
-            return false;
-        // An equality's slack keeps its row's number once it has left.
-        if (t.RowLabel(r) == 0)
-            equalityOfColumn_[s] = r + 1;
-        Pivot(t, r, s);
-        ThrowOnArithmeticFault();
-    }
-    return true;
+    valid_ = TableauOfBasis(P, basis, *t_, equalityOfColumn_);
 }
 
 int BasisRanges::RowOf(int label) const
 {
-    for (int i = 0; i < t_->m; ++i) {
-        if (int(t_->RowLabel(i)) == label)
-            return i;
-    }
-    return -1;
+    return BasicRow(*t_, label);
 }
 
 int BasisRanges::ColumnOf(int label) const
 {
-    for (int j = 0; j < t_->n; ++j) {
-        const int column = int(t_->ColumnLabel(j));
-        if (column == label && label != 0)
-            return j;
-        if (column == 0 && label < 0 && equalityOfColumn_[j] == -label)
-            return j;
-    }
-    return -1;
+    return NonBasicColumn(*t_, equalityOfColumn_, label);
 }
 
 Extended BasisRanges::ValueOf(int label) const

@@ -8,8 +8,8 @@
 
 #include "core/edition_texts.h"
 #include "core/solve_records.h"
-#include "solver/exchange/tableau.h"
 #include "solver/problem.h"
+#include "solver/tableau.h"
 
 #include <memory>
 #include <optional>
@@ -53,7 +53,6 @@ private:
     int RowOf(int label) const;
     int ColumnOf(int label) const;
     Extended ValueOf(int label) const;
-    bool Rebuild(const BasisLabels& basis);
 
     Problem P_;
     std::unique_ptr<Tableau> t_;

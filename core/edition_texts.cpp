@@ -43,7 +43,6 @@ const EditionTexts German{
 
     .noSolution = "KEINE LÖSUNG!",
     .unbounded = "LÖSUNG UNENDLICH!",
-    .unproven = "KEIN BEWIESENES ERGEBNIS!",
     .countSeparator = "  ",
     .solutionWord = "LÖSUNG",
     .pluralEnding = "EN",
@@ -96,15 +95,15 @@ const EditionTexts German{
                       "geschrieben.",
     .endedByBases = "Das Ergebnis dieser Schritte hielt der Prüfung am Problem nicht stand; es blieb, weil die Beweise "
                     "seiner Basen es bestätigen.",
+    .endedByOptimalBasis = "Das Ergebnis dieser Schritte hielt der Prüfung am Problem nicht stand; der Beweis seiner "
+                           "ersten Basis bestätigt sie als optimal, und die Lösungen wurden aus den Beweisen ihrer "
+                           "Basen neu geschrieben.",
     .endedByStableMethod = "Das Ergebnis dieser Schritte hielt der Prüfung am Problem nicht stand; das Problem wurde "
                            "mit dem stabilen Verfahren neu gelöst und seine Basis bewiesen (%1 Austauschschritte, "
                            "nicht gezeigt).",
     .endedByStableMethodInBits = "Das Ergebnis dieser Schritte hielt der Prüfung am Problem nicht stand; das Problem "
                                  "wurde mit dem stabilen Verfahren in %2-Bit-Arithmetik neu gelöst und seine Basis "
                                  "bewiesen (%1 Austauschschritte, nicht gezeigt).",
-    .endedByProvenMethod = "Das Ergebnis dieser Schritte hielt der Prüfung am Problem nicht stand; das Problem wurde "
-                           "mit dem beweisenden Verfahren neu gelöst, jeder Schritt auf dem Beweis seiner Basis (%1 "
-                           "Austauschschritte, nicht gezeigt).",
     .endedByExactMethod = "Das Ergebnis dieser Schritte hielt der Prüfung am Problem nicht stand; das Problem wurde "
                           "mit dem exakten Verfahren in rationaler Arithmetik neu gelöst (%1 Austauschschritte, nicht "
                           "gezeigt).",
@@ -169,7 +168,6 @@ const EditionTexts English{
 
     .noSolution = "NO SOLUTION!",
     .unbounded = "SOLUTION INFINITE!",
-    .unproven = "NO PROVEN RESULT!",
     .countSeparator = "  ",
     .solutionWord = "SOLUTION",
     .pluralEnding = "S",
@@ -221,14 +219,14 @@ const EditionTexts English{
     .endedRewritten = "The outcome is these steps' own; its values were written afresh from the proofs of its bases.",
     .endedByBases = "The outcome of these steps failed its check against the problem; it was kept because the proofs "
                     "of its bases confirm it.",
+    .endedByOptimalBasis = "The outcome of these steps failed its check against the problem; the proof of its first "
+                           "basis confirms that basis optimal, and the solutions were written afresh from the proofs "
+                           "of their bases.",
     .endedByStableMethod = "The outcome of these steps failed its check against the problem; the problem was solved "
                            "again by the stable method and its basis proven (%1 exchange steps, not shown).",
     .endedByStableMethodInBits = "The outcome of these steps failed its check against the problem; the problem was "
                                  "solved again by the stable method in %2-bit arithmetic and its basis proven (%1 "
                                  "exchange steps, not shown).",
-    .endedByProvenMethod = "The outcome of these steps failed its check against the problem; the problem was solved "
-                           "again by the proven method, every step on a proof of its basis (%1 exchange steps, not "
-                           "shown).",
     .endedByExactMethod = "The outcome of these steps failed its check against the problem; the problem was solved "
                           "again by the exact method in rational arithmetic (%1 exchange steps, not shown).",
 

@@ -42,7 +42,6 @@ struct EditionTexts {
     // Report.
     std::string_view noSolution;
     std::string_view unbounded;
-    std::string_view unproven;       // the one line where the solver proved no outcome
     std::string_view countSeparator; // between the count and the header word
     std::string_view solutionWord;
     std::string_view pluralEnding;
@@ -103,9 +102,9 @@ struct EditionTexts {
     std::string_view endedChecked;
     std::string_view endedRewritten;
     std::string_view endedByBases;
+    std::string_view endedByOptimalBasis;
     std::string_view endedByStableMethod;
     std::string_view endedByStableMethodInBits;
-    std::string_view endedByProvenMethod;
     std::string_view endedByExactMethod;
 
     // The sensitivity ranges: what they mean, the two tables' headers, the

@@ -2,38 +2,9 @@
 
 #include "core/number_text.h"
 #include "core/text_table.h"
-#include "solver/exchange/pivot.h"
-#include "solver/exchange/set_up.h"
-#include "solver/floating_point.h"
-
-#include <memory>
 
 namespace pivora {
 namespace {
-
-// An equality whose row no column could take became an ordinary row when the
-// equality phase reached it, lowest row first: every such row below `row`
-// has been reached.
-void RelabelRedundantRowsBelow(Tableau& t, int row)
-{
-    for (int i = 0; i < row && i < t.m; ++i) {
-        if (t.RowLabel(i) == 0)
-            t.RowLabel(i) = -(i + 1);
-    }
-}
-
-// Once the equality phase is over, it had reached every row, unless it ended
-// at a row that proves there is no solution.
-void RelabelAfterTheEqualityPhase(Tableau& t, const SolveRun& run, bool laterSteps)
-{
-    const Certificate& certificate = run.outcome.certificate;
-    if (run.trace.ruleNSol != 0 || laterSteps) {
-        RelabelRedundantRowsBelow(t, t.m);
-    } else if (!certificate.solvedAgain && certificate.provingRow >= 0) {
-        const bool endedInEqualityPhase = t.RowLabel(certificate.provingRow) == 0;
-        RelabelRedundantRowsBelow(t, endedInEqualityPhase ? certificate.provingRow : t.m);
-    }
-}
 
 std::string TableauCell(Extended value, int digits, bool pivot)
 {
@@ -84,17 +55,15 @@ std::vector<std::string> EndingLines(const EditionTexts& texts, const Trace& tra
         return {};
     case EndingStep::Bases:
         return {std::string(texts.endedByBases)};
+    case EndingStep::OptimalBasis:
+        return {std::string(texts.endedByOptimalBasis)};
     case EndingStep::Proposal:
     case EndingStep::Repair:
         return {Filled(texts.endedByStableMethod, {resolveSteps})};
     case EndingStep::HigherPrecision:
-    case EndingStep::HighestPrecision:
         return {Filled(texts.endedByStableMethodInBits, {resolveSteps, FormatWholeNumber(trace.proposalBits)})};
-    case EndingStep::ProvenSteps:
-        return {Filled(texts.endedByProvenMethod, {resolveSteps})};
-    case EndingStep::ExactWithinBudget:
+    case EndingStep::Exact:
         return {Filled(texts.endedByExactMethod, {resolveSteps})};
-    case EndingStep::Refused:
     case EndingStep::Stopped:
         break;
     }
@@ -166,28 +135,7 @@ std::string_view PhaseName(const EditionTexts& texts, RunPhase phase)
 void ReplaySteps(const Problem& P, const SolveRun& run, int steps,
                  const std::function<void(const Tableau& t, int stepsDone)>& visit)
 {
-    // The same arithmetic as the run, and its faults would have been the run's.
-    const FlagsScope flags;
-    const auto t = std::make_unique<Tableau>();
-    SetUp(*t, P);
-    const ExchangeRecord& rule = run.trace.rule;
-    const int made = std::min(steps, rule.kept);
-    // The equality phase comes first and takes at most m steps: all are kept.
-    int equalitySteps = 0;
-    while (equalitySteps < rule.kept && rule.first[equalitySteps].phase == EqualityPhase)
-        ++equalitySteps;
-    const bool laterSteps = rule.Total() > equalitySteps;
-    for (int done = 0;; ++done) {
-        if (done >= equalitySteps)
-            RelabelAfterTheEqualityPhase(*t, run, laterSteps);
-        visit(*t, done);
-        if (done == made)
-            break;
-        const ExchangeStep& step = rule.first[done];
-        if (step.phase == EqualityPhase)
-            RelabelRedundantRowsBelow(*t, step.row);
-        Pivot(*t, step.row, step.column);
-    }
+    ReplaySteps(P, run.outcome, run.trace, steps, visit);
 }
 
 std::vector<std::string> StepsLines(const EditionTexts& texts, const Problem& P, const SolveRun& run,

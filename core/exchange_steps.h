@@ -8,8 +8,8 @@
 
 #include "core/edition_texts.h"
 #include "core/solve_records.h"
-#include "solver/exchange/tableau.h"
 #include "solver/problem.h"
+#include "solver/replay.h"
 
 #include <functional>
 #include <string>
@@ -29,10 +29,7 @@ struct LabelNames {
 // x1..xn and y1..ym, as the window's report names them.
 LabelNames WindowNames(const EditionTexts& texts, int n, int m);
 
-// Calls `visit` with the starting tableau (steps done 0) and after each of
-// the first `steps` recorded steps of the rule (up to those kept), in order.
-// An equality that no column could take shows as an ordinary row once the
-// equality phase has passed its row, as the run relabelled it.
+// The steps of a Solve command's run replayed (solver/replay.h).
 void ReplaySteps(const Problem& P, const SolveRun& run, int steps,
                  const std::function<void(const Tableau& t, int stepsDone)>& visit);
 

@@ -6,6 +6,7 @@
 #include "solver/simplex.h"
 #include "solver/solve.h"
 
+#include <exception>
 #include <memory>
 
 namespace pivora {
@@ -34,22 +35,22 @@ SolveEnd SolveUnlessStopped(SolveRecords& records, const std::atomic<bool>& stop
                                              run->outcome, run->trace, settings);
     if (verdict == Verdict::Stopped)
         return SolveEnd::Stopped;
-    // A refused run leaves the records as they were: no steps or ranges to show.
-    records.unproven = verdict == Verdict::Refused;
-    if (!records.unproven)
-        records.run = std::move(run);
+    records.run = std::move(run);
     return SolveEnd::Solved;
 }
 
-// Where the solver proved no outcome, the report says so in one line; the
-// grids keep what the user typed.
+SolveEnd SolveOrFault(SolveRecords& records, const std::atomic<bool>& stop, const SolveStage& stage)
+{
+    try {
+        return stage(records, stop);
+    } catch (const std::exception& error) {
+        records.fault = error.what();
+        return SolveEnd::Faulted;
+    }
+}
+
 void EndSolveCommand(SolveControls& controls, Edition edition, const SolveRecords& records)
 {
-    if (records.unproven) {
-        controls.appendReportLine(std::string(TextsOf(edition).unproven));
-        controls.focusReport();
-        return;
-    }
     WriteReport(controls, TextsOf(edition), DecimalSeparator, records);
 }
 
@@ -60,11 +61,7 @@ void RunSolveCommand(SolveControls& controls, Edition edition)
         return;
     // An arithmetic fault leaves here: the report stays empty and the defaults
     // written while reading stay in the grids.
-    try {
-        RunSimplex(records.P, records.m, records.n, records.S, records.NSol);
-    } catch (const UnprovenOutcome&) {
-        records.unproven = true;
-    }
+    RunSimplex(records.P, records.m, records.n, records.S, records.NSol);
     EndSolveCommand(controls, edition, records);
 }
 

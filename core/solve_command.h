@@ -49,6 +49,7 @@ bool BeginSolveCommand(SolveControls& controls, Edition edition, SolveRecords& r
 enum class SolveEnd {
     Solved,  // records hold the solver's outcome
     Stopped, // a stop was asked for: records hold no outcome to report
+    Faulted, // an arithmetic fault ended the run: records hold its text
 };
 
 // Solves the records unless `stop` is (or becomes) set: the one place where
@@ -60,6 +61,11 @@ SolveEnd SolveUnlessStopped(SolveRecords& records, const std::atomic<bool>& stop
 // What solves the records of a command: SolveUnlessStopped, or in tests a
 // stand-in that waits until it is told to go on.
 using SolveStage = std::function<SolveEnd(SolveRecords& records, const std::atomic<bool>& stop)>;
+
+// The stage's end as a value: an error that leaves it (an arithmetic fault)
+// becomes SolveEnd::Faulted, its text in records.fault, for the command's
+// end to show.
+SolveEnd SolveOrFault(SolveRecords& records, const std::atomic<bool>& stop, const SolveStage& stage);
 
 // Writes the report of solved records and gives the report the focus.
 void EndSolveCommand(SolveControls& controls, Edition edition, const SolveRecords& records);

@@ -32,11 +32,12 @@ struct SolveRecords {
     // side n) and the objective row m (columns 0..n-1); empty where the
     // records were not read from cells.
     std::vector<std::vector<std::string>> typed;
-    TSolutions S{};        // filled by the solver
-    int NSol = 0;          // 0 no feasible solution, -1 unbounded, 1..50 solutions
-    bool unproven = false; // the solver proved no outcome: S and NSol as they were
+    TSolutions S{}; // filled by the solver
+    int NSol = 0;   // 0 no feasible solution, -1 unbounded, 1..50 solutions
     // Set by SolveUnlessStopped once the run has ended; none after a fault.
     std::shared_ptr<const SolveRun> run;
+    // The text of the arithmetic fault that ended the run (SolveEnd::Faulted).
+    std::string fault;
 };
 
 } // namespace pivora

@@ -18,7 +18,7 @@ std::vector<CellChange> ChangedCells(Grid grid, const CellTable& before, const C
 
 void UndoHistory::record(UndoStep step)
 {
-    if (!step.changes.empty())
+    if (!step.changes.empty() || step.report || step.maximumBefore)
         steps_.push_back(std::move(step));
 }
 

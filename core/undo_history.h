@@ -9,13 +9,16 @@
 
 #include "core/cell_table.h"
 #include "core/solve_command.h"
+#include "core/solve_records.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace pivora {
 
-enum class UndoKind { Typing, Clearing, Paste, ErrorMark };
+enum class UndoKind { Typing, Clearing, Paste, ErrorMark, Open };
 
 struct CellChange {
     Grid grid;
@@ -32,13 +35,23 @@ struct Counts {
     bool operator==(const Counts&) const = default;
 };
 
+// The report a double-click clearing took away: its text, and the run its
+// views showed with the digits it was written with.
+struct ClearedReport {
+    std::string text;
+    std::shared_ptr<const SolveRecords> run;
+    int digits = 10;
+};
+
 struct UndoStep {
     UndoKind kind = UndoKind::Typing;
     std::vector<CellChange> changes;
-    // A paste raises the counts to hold its block; they are as they were
-    // when no step changes them.
+    // A paste raises the counts to hold its block, an opened file sets them;
+    // they are as they were when no step changes them.
     Counts countsBefore;
     Counts countsAfter;
+    std::optional<ClearedReport> report; // a clearing of a report
+    std::optional<bool> maximumBefore;   // an opened file's Max/Min replaced this choice
 };
 
 // Every cell of one grid whose text differs between two states of its
@@ -47,7 +60,7 @@ std::vector<CellChange> ChangedCells(Grid grid, const CellTable& before, const C
 
 class UndoHistory {
 public:
-    // A step that changed no cell is no step.
+    // A step that changed no cell, took no report and set no Max/Min is no step.
     void record(UndoStep step);
     bool empty() const { return steps_.empty(); }
     // Only when not empty.

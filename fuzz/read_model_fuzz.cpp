@@ -42,9 +42,6 @@ void SolveAndReport(const LpModel& model, const SolverForm& form)
                   text == "Invalid floating point operation",
               "an arithmetic fault carries one of its three texts");
         return;
-    } catch (const UnprovenOutcome&) {
-        Check(NSol == 0, "a refusal leaves NSol as it was");
-        return;
     }
     Check(NSol >= -1 && NSol <= 50, "NSol is an outcome");
     std::vector<ModelSolution<Extended>> solutions;

@@ -84,9 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckOutcome(*S, NSol, m, n);
     } catch (const pivora::ArithmeticFault& fault) {
         Require(IsFaultText(fault.what()));
-    } catch (const pivora::UnprovenOutcome&) {
-        // A refusal leaves the records as they were.
-        Require(NSol == 99);
     }
     Require(std::memcmp(P.get(), before.get(), sizeof(pivora::TProblem)) == 0);
     std::feclearexcept(FE_ALL_EXCEPT);

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgmp-dev libmpfr-dev libcli11-dev nlohmann-json3-dev
   clang libclang-rt-14-dev clang-format
-  libglpk-dev coinor-libclp-dev liblpsolve55-dev
+  libglpk-dev coinor-libclp-dev liblpsolve55-dev libqsopt-ex-dev
   fonts-liberation fonts-dejavu-core
   locales
 )

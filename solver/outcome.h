@@ -57,9 +57,8 @@ struct Certificate {
     }
 };
 
-// Refused: nothing proved an outcome within the bounds the Solve keeps to,
-// and it gives none rather than one it cannot vouch for.
-enum class Verdict { NoSolution, Unbounded, Optimum, Refused, Stopped };
+// Stopped: the Solve was asked to stop before it had an outcome.
+enum class Verdict { NoSolution, Unbounded, Optimum, Stopped };
 
 // A request to stop a Solve, made from another thread by setting the flag
 // it watches; without a flag, a request that never comes. Once set, the flag
@@ -91,16 +90,11 @@ struct Outcome {
     // The Solve was asked to stop before it had an outcome: nothing above
     // counts.
     bool stopped = false;
-    // Nothing proved an outcome: nothing above counts.
-    bool refused = false;
 
     Verdict verdict() const
     {
         if (stopped) {
             return Verdict::Stopped;
-        }
-        if (refused) {
-            return Verdict::Refused;
         }
         return NSol > 0 ? Verdict::Optimum : NSol == 0 ? Verdict::NoSolution : Verdict::Unbounded;
     }

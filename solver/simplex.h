@@ -5,7 +5,6 @@
 
 #include "solver/arithmetic_fault.h"
 #include "solver/records.h"
-#include "solver/unproven_outcome.h"
 
 namespace pivora {
 
@@ -13,8 +12,6 @@ namespace pivora {
 // NSol: 0 no feasible solution, -1 unbounded, 1..50 optimal solutions recorded.
 // Throws ArithmeticFault with what() "Floating point overflow",
 // "Floating point division by zero" or "Invalid floating point operation".
-// Throws UnprovenOutcome, and leaves S and NSol as they were, where nothing
-// proved an outcome (on the problems measured, never).
 void RunSimplex(const TProblem& P, const int& m, const int& n, TSolutions& S, int& NSol);
 
 } // namespace pivora

@@ -6,16 +6,17 @@
 // 1. the largest-coefficient rule, and the walk over alternative optima;
 // 2. its outcome checked against the problem: it stands when it holds;
 // 3. otherwise its bases decide: it stands when they prove it;
-// 4. otherwise the last resort: the stable method proposes a basis, the proof
-//    decides it, up to three repairs go on from the proof where the
-//    coefficients span few enough binary orders for them to help;
-// 5. then the stable method again in higher precision, first in about as
-//    many bits as the coefficients span, twice, then in 1024 and 2048 bits,
-//    each proposal decided by the proof;
-// 6. then the proven method, every step on a proof of its basis;
-// 7. then the exact method within its budget;
-// 8. then the stable method in 4096 and 8192 bits;
-// 9. and where nothing proved an outcome, a refusal.
+// 4. otherwise, where they prove its first basis optimal, the outcome is that
+//    basis's, from its proof;
+// 5. otherwise the last resort, one method in rising precision: the stable
+//    method proposes a basis in Extended arithmetic, the proof decides it,
+//    and up to three repairs go on from the proof where the coefficients
+//    span few enough binary orders for them to help;
+// 6. then the same method in higher precision, first in about as many bits
+//    as the coefficients span, twice, then in 1024 and 2048 bits, each
+//    proposal decided by the proof;
+// 7. and last the exact method in rational arithmetic, from the last basis
+//    the proposals reached, which always ends with the exact outcome.
 #include "solver/solve.h"
 
 #include <algorithm>
@@ -29,13 +30,12 @@
 #include "solver/exchange/exact_policy.h"
 #include "solver/exchange/largest_coefficient_policy.h"
 #include "solver/exchange/phases.h"
-#include "solver/exchange/proven_policy.h"
-#include "solver/exchange/set_up.h"
 #include "solver/exchange/stable_policy.h"
 #include "solver/exchange/walk.h"
 #include "solver/floating_point.h"
 #include "solver/proof/outcome_proof.h"
 #include "solver/proof/power_of_two_scaling.h"
+#include "solver/set_up.h"
 
 namespace pivora {
 namespace {
@@ -75,8 +75,6 @@ constexpr int MaxRepairSpan = 192;
 // unproven. Then 1024 and 2048 bits, where those are more.
 constexpr int LeastProposalBits = 128;
 constexpr int LadderBits[] = {1024, 2048};
-// Past the exact method's budget, before the Solve refuses.
-constexpr int HighestProposalBits[] = {4096, 8192};
 
 // The first precision for coefficients spanning `span` binary orders: nine
 // tenths of it, in whole 64-bit words, from 128 to 1024 bits.
@@ -108,8 +106,8 @@ struct ProposalLadder {
 
 // What the last resort works with from its first step to its last: its own
 // outcome, handed over only once proven; the proof of the basis the stable
-// method ended on; the last basis whose matrix was proven, where the proven
-// method starts; and the basis the stable method ended on, where the exact
+// method ended on; and the last basis it reached whose matrix was proven
+// (or, before any was, where the Extended proposal ended), where the exact
 // method starts. On the heap: the last resort allocates anyway, and the
 // everyday paths never come here.
 struct LastResort {
@@ -117,14 +115,13 @@ struct LastResort {
     // How many binary orders the scaled coefficients span.
     int span = 0;
     std::unique_ptr<BasisProof> proof = std::make_unique<BasisProof>();
-    ProvenStart provenStart;
-    BasisLabels stableEnd;
+    BasisLabels bestBasis;
 };
 
 // What the steps of one Solve share: the outcome, which the rule writes and a
 // later step keeps or replaces; the tableau the rule ended on, which the last
-// resort then works on; whether the rule's cycling guard fired; and the last
-// resort's work.
+// resort then works on; whether the rule's cycling guard fired; what the
+// bases of the rule's outcome proved; and the last resort's work.
 struct Attempt {
     // The tableau is set up by the rule: not a single entry is cleared here.
     Attempt(const Settings& settings, Outcome& outcome) : settings(settings), outcome(outcome) {}
@@ -133,6 +130,7 @@ struct Attempt {
     Outcome& outcome;
     Tableau t;
     bool guarded = false;
+    BasesProve bases = BasesProve::Nothing;
     std::unique_ptr<LastResort> lastResort;
 };
 
@@ -170,6 +168,7 @@ Next RunTheRule(const Problem& P, Attempt& attempt, Trace& trace)
     attempt.guarded = policy.GuardFired(Phase1) || policy.GuardFired(Phase2);
     trace.guardFired[Phase1] = policy.GuardFired(Phase1);
     trace.guardFired[Phase2] = policy.GuardFired(Phase2);
+    trace.tableauMadeAfresh = policy.MadeAfresh();
     trace.ruleNSol = outcome.NSol;
     trace.ruleOptimum = outcome.NSol > 0 ? outcome.S[0][0] : 0;
     return Next::GoesOn;
@@ -208,7 +207,8 @@ Next KeepIfTheCheckHolds(const Problem& P, Attempt& attempt, Trace& trace)
 // theirs.
 Next KeepIfItsBasesProveIt(const Problem& P, Attempt& attempt, Trace& trace)
 {
-    if (!BasesProveOutcome(P, attempt.outcome, attempt.settings.stop)) {
+    attempt.bases = WhatBasesProve(P, attempt.outcome, attempt.settings.stop);
+    if (attempt.bases != BasesProve::Outcome) {
         return Next::GoesOn;
     }
     trace.keptByBases = true;
@@ -316,7 +316,35 @@ Next HandOver(const Problem& P, Attempt& attempt, Trace& trace)
     return Next::Ends;
 }
 
-// 4. The last resort: the stable method on the problem scaled by powers of
+// 4. Otherwise, where the bases proved the basis of solution 1 optimal, the
+// outcome is that basis's: its solution from its proof, and the solutions
+// along the walk on proven signs. The rule reached the right basis, but its
+// flush had wiped out genuine entries on the way, and its values, or the
+// basis of a later solution, went wrong: at 10 x 10 on binary-scaled
+// problems 10 of the 39 outcomes that went on to the last resort.
+Next EndOnItsOptimalBasis(const Problem& P, Attempt& attempt, Trace& trace)
+{
+    if (attempt.bases != BasesProve::FirstOptimum) {
+        return Next::GoesOn;
+    }
+    const Certificate& rule = attempt.outcome.certificate;
+    const BasisLabels basis = rule.solutionBasis[0];
+    LastResort& last = BeginLastResort(P, attempt);
+    Certificate& certificate = last.record.certificate;
+    std::copy_n(rule.equalityOfColumn, P.n(), certificate.equalityOfColumn);
+    certificate.provingRow = -1;
+    certificate.provingColumn = -1;
+    Tableau& t = attempt.t;
+    t.Relabel(P.m(), P.n(), basis);
+    if (!last.proof->Prove(P, basis, certificate.equalityOfColumn)) {
+        return Next::GoesOn;
+    }
+    trace.endedBy = EndingStep::OptimalBasis;
+    RecordProvenOutcome(P, PhasesEnd::Optimal, std::move(last.proof), attempt, trace);
+    return HandOver(P, attempt, trace);
+}
+
+// 5. The last resort: the stable method on the problem scaled by powers of
 // two proposes a basis, and its proof decides it; where a sign is proven
 // wrong or left open, and the coefficients span at most MaxRepairSpan binary
 // orders, up to three rounds rebuild the tableau from the proof (constants
@@ -328,23 +356,19 @@ Next ProposeAndRepair(const Problem& P, Attempt& attempt, Trace& trace)
     Tableau& t = attempt.t;
     ExchangeRecord log;
     Recording run{last.record, log, attempt.settings.stop};
-    PhasesEnd end = ProposeOnScaledProblem(P, t, run);
+    PhasesEnd end = Propose(P, {ExtendedBits}, t, run);
     EndingProof proved = ProveEnding(P, t, last.record, end, *last.proof);
     const int maxRounds = last.span <= MaxRepairSpan ? MaxRepairRounds : 0;
     int rounds = 0;
     while (proved.verdict != BasisVerdict::Proven && proved.basisProven && rounds < maxRounds && !run.stop.Raised()) {
-        last.provenStart.Remember(t, last.record.certificate);
         ++rounds;
         end = RepairFrom(*last.proof, P, t, run);
         proved = ProveEnding(P, t, last.record, end, *last.proof);
     }
     trace.repairRounds = rounds;
     trace.lastResortExchangeSteps += log.Total();
-    if (proved.basisProven) {
-        last.provenStart.Remember(t, last.record.certificate);
-    }
     if (proved.verdict != BasisVerdict::Proven) {
-        last.stableEnd = t.Labels();
+        last.bestBasis = t.Labels();
         return Next::GoesOn;
     }
     trace.endedBy = rounds == 0 ? EndingStep::Proposal : EndingStep::Repair;
@@ -352,111 +376,62 @@ Next ProposeAndRepair(const Problem& P, Attempt& attempt, Trace& trace)
     return HandOver(P, attempt, trace);
 }
 
-// The stable method again in each of `precisions` in turn; the proof decides
-// each proposal. One whose basis it proves is where the proven method goes
-// on from, and where the exact method starts.
-Next ProposeInPrecisions(const Problem& P, std::span<const int> precisions, EndingStep step, Attempt& attempt,
-                         Trace& trace)
+// 6. The stable method again in higher precision: in about as many bits as
+// the coefficients span, twice, then in 1024 and 2048 bits; the proof
+// decides each proposal. One whose basis it proves is where the exact method
+// starts. On coefficients spread over hundreds of orders of magnitude the
+// Extended run's wrong proposals come from rounding, which more bits remove.
+Next ProposeInHigherPrecision(const Problem& P, Attempt& attempt, Trace& trace)
 {
     LastResort& last = *attempt.lastResort;
     Tableau& t = attempt.t;
-    for (const int bits : precisions) {
+    const ProposalLadder ladder(last.span);
+    for (const int bits : ladder.Rungs()) {
         if (attempt.settings.stop.Raised()) {
             return Next::GoesOn;
         }
         ExchangeRecord log;
         Recording run{last.record, log, attempt.settings.stop};
         const BasisLabels start = t.Labels();
-        const PhasesEnd end = ProposeInPrecision(P, {bits, start}, t, run);
+        const PhasesEnd end = Propose(P, {bits, &start}, t, run);
         trace.lastResortExchangeSteps += log.Total();
         trace.proposalBits = bits;
         ++trace.proposalsInHigherPrecision;
         const EndingProof proved = ProveEnding(P, t, last.record, end, *last.proof);
         if (proved.verdict == BasisVerdict::Proven) {
-            trace.endedBy = step;
+            trace.endedBy = EndingStep::HigherPrecision;
             RecordProvenOutcome(P, end, std::move(last.proof), attempt, trace);
             return HandOver(P, attempt, trace);
         }
         if (proved.basisProven) {
-            last.provenStart.Remember(t, last.record.certificate);
-            last.stableEnd = t.Labels();
+            last.bestBasis = t.Labels();
         }
     }
     return Next::GoesOn;
 }
 
-// 5. The stable method again in higher precision: in about as many bits as
-// the coefficients span, twice, then in 1024 and 2048 bits. On coefficients
-// spread over hundreds of orders of magnitude the Extended run's wrong
-// proposals come from rounding, which more bits remove.
-Next ProposeInHigherPrecision(const Problem& P, Attempt& attempt, Trace& trace)
-{
-    const ProposalLadder ladder(attempt.lastResort->span);
-    return ProposeInPrecisions(P, ladder.Rungs(), EndingStep::HigherPrecision, attempt, trace);
-}
-
-// 6. Still unproven, the proven method goes on from the last basis whose
-// matrix was proven: every exchange step taken on a proof of its basis, a
-// ratio test that the next proof corrects, a bounded number of proofs, a
-// basis seen twice ends it. The proof of where it ended decides.
-Next TakeProvenSteps(const Problem& P, Attempt& attempt, Trace& trace)
+// 7. Last, the exact method in rational arithmetic, from the best basis the
+// proposals reached: there most problems that come this far need a few
+// exchange steps, and the method ends from any basis, with the exact
+// outcome. Its numbers grow with every step, and it is the slowest of the
+// steps by far; only a request to stop ends it early.
+Next SolveExactlyFromTheBestBasis(const Problem& P, Attempt& attempt, Trace& trace)
 {
     LastResort& last = *attempt.lastResort;
     ExchangeRecord log;
     Recording run{last.record, log, attempt.settings.stop};
-    const PhasesEnd end = RunProvenMethod(P, last.provenStart, attempt.t, run);
-    trace.lastResortExchangeSteps += log.Total();
-    if (end == PhasesEnd::CannotGoOn || end == PhasesEnd::Stopped) {
-        return Next::GoesOn;
-    }
-    auto proof = std::make_unique<BasisProof>();
-    if (ProveEnding(P, attempt.t, last.record, end, *proof).verdict != BasisVerdict::Proven) {
-        return Next::GoesOn;
-    }
-    trace.endedBy = EndingStep::ProvenSteps;
-    RecordProvenOutcome(P, end, std::move(proof), attempt, trace);
-    return HandOver(P, attempt, trace);
-}
-
-// 7. Then the exact method in rational arithmetic, from the basis the stable
-// method ended on, within a budget that keeps the Solve quick.
-Next SolveExactlyWithinBudget(const Problem& P, Attempt& attempt, Trace& trace)
-{
-    LastResort& last = *attempt.lastResort;
-    ExchangeRecord log;
-    Recording run{last.record, log, attempt.settings.stop};
-    const ExactRun exact = SolveExactly(P, last.stableEnd, ExactBudget, attempt.t, run);
+    const ExactRun exact = SolveExactly(P, last.bestBasis, attempt.t, run);
     trace.lastResortExchangeSteps += exact.stepsTowardStart + log.Total();
-    if (!exact.withinBudget) {
+    if (!exact.ended) {
         return Next::GoesOn;
     }
-    trace.endedBy = EndingStep::ExactWithinBudget;
+    trace.endedBy = EndingStep::Exact;
     return HandOver(P, attempt, trace);
-}
-
-// 8. Past the budget, the stable method once more in 4096 and then 8192
-// bits: seconds at 50 x 50, but bounded, where the exact method's numbers
-// grow without a bound that would keep the Solve within minutes.
-Next ProposeInHighestPrecision(const Problem& P, Attempt& attempt, Trace& trace)
-{
-    return ProposeInPrecisions(P, HighestProposalBits, EndingStep::HighestPrecision, attempt, trace);
-}
-
-// 9. Nothing has proven an outcome: the Solve gives none rather than one it
-// cannot vouch for, and the caller's records stay as they were.
-Next Refuse(const Problem&, Attempt& attempt, Trace& trace)
-{
-    Outcome& outcome = attempt.outcome;
-    outcome.refused = true;
-    outcome.NSol = 0;
-    outcome.columns = 0;
-    trace.endedBy = EndingStep::Refused;
-    return Next::Ends;
 }
 
 constexpr Step Steps[] = {
-    RunTheRule,      KeepIfTheCheckHolds,      KeepIfItsBasesProveIt,     ProposeAndRepair, ProposeInHigherPrecision,
-    TakeProvenSteps, SolveExactlyWithinBudget, ProposeInHighestPrecision, Refuse,
+    RunTheRule,       KeepIfTheCheckHolds,      KeepIfItsBasesProveIt,        EndOnItsOptimalBasis,
+    ProposeAndRepair, ProposeInHigherPrecision, SolveExactlyFromTheBestBasis,
 };
 
 void Begin(Outcome& outcome, Trace& trace)
@@ -468,7 +443,6 @@ void Begin(Outcome& outcome, Trace& trace)
     outcome.NSol = 0;
     outcome.columns = 0;
     outcome.stopped = false;
-    outcome.refused = false;
 }
 
 // Asked to stop, a step may have ended early with what it had: none of it
@@ -517,7 +491,7 @@ void SolveByTheRuleAlone(const Problem& P, Outcome& outcome, Trace& trace, const
 
 void WriteRecords(const Outcome& outcome, const Problem& P, TSolutions& S, int& NSol)
 {
-    if (outcome.stopped || outcome.refused) {
+    if (outcome.stopped) {
         return;
     }
     CopyColumns(outcome.S, S, P.n() + P.m() + 1, outcome.columns);

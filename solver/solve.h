@@ -23,8 +23,7 @@ struct Settings {
 };
 
 // Solves P into `outcome`, and records in `trace` how it went. Reads P only.
-// Where nothing proves an outcome within the Solve's bounds, its verdict is
-// Verdict::Refused, and nothing else of it counts.
+// Every Solve that is not stopped ends with an outcome.
 // Throws ArithmeticFault with what() "Floating point overflow", "Floating
 // point division by zero" or "Invalid floating point operation"; the outcome
 // then holds what the run had recorded when the fault struck. Floating-point
@@ -45,7 +44,7 @@ void SolveByTheRuleAlone(const Problem& P, Outcome& outcome, Trace& trace, const
 
 // The outcome into the caller's records as RunSimplex leaves them: NSol, and
 // quantities 0..n+m of the columns of S the run wrote; nothing else of S.
-// Nothing at all of a stopped or refused outcome.
+// Nothing at all of a stopped outcome.
 void WriteRecords(const Outcome& outcome, const Problem& P, TSolutions& S, int& NSol);
 
 // A Solve written into the caller's records. Whatever ends the run, the

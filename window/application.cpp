@@ -7,7 +7,6 @@
 #include <exception>
 
 namespace pivora {
-namespace {
 
 // The program's name is the box's title; the box waits for OK. Its title
 // bar offers closing only: minimising or maximising a message makes no sense.
@@ -18,8 +17,6 @@ void ShowError(const char* what)
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.exec();
 }
-
-} // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {

@@ -7,6 +7,11 @@
 
 namespace pivora {
 
+// The message box of an error: its text with a full stop, the program's name
+// as its title, the critical icon and OK; it waits for OK. For an error that
+// leaves a handler, and for a Solve command that ends in an arithmetic fault.
+void ShowError(const char* what);
+
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

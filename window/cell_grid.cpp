@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <algorithm>
 #include <memory>
@@ -123,6 +124,7 @@ void CellGrid::setCell(int col, int row, const QString& text)
     if (col == currentColumn_ && row == currentRow_)
         showCurrentText();
     viewport()->update();
+    emit cellsChanged();
 }
 
 void CellGrid::changeCells(const std::function<void(CellTable&)>& change)
@@ -131,6 +133,7 @@ void CellGrid::changeCells(const std::function<void(CellTable&)>& change)
     change(cells_);
     showCurrentText();
     viewport()->update();
+    emit cellsChanged();
 }
 
 // At least the header and one data column (row) are shown, at most the table.
@@ -222,6 +225,7 @@ void CellGrid::showCurrentText()
 void CellGrid::storeEditedText(const QString& text)
 {
     cells_.setCell(currentColumn_, currentRow_, text.toStdString());
+    emit cellsChanged();
 }
 
 // The current cell stands out whether it holds text or not: without the
@@ -331,7 +335,24 @@ void CellGrid::keyPressEvent(QKeyEvent* event)
 // or on the grid itself (its frame), in the grid's.
 bool CellGrid::viewportEvent(QEvent* event)
 {
-    return mouseEvent(event, QPoint(0, 0)) || QAbstractScrollArea::viewportEvent(event);
+    return mouseEvent(event, QPoint(0, 0)) || showCellToolTip(event) || QAbstractScrollArea::viewportEvent(event);
+}
+
+// A help event over the editor reaches the viewport in its coordinates.
+bool CellGrid::showCellToolTip(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || !cellToolTips_)
+        return false;
+    auto* help = static_cast<QHelpEvent*>(event);
+    int col = 0;
+    int row = 0;
+    if (!cellHit(help->pos(), col, row) || col == 0 || row == 0)
+        return false;
+    const QString tip = cellToolTips_(col, row);
+    if (tip.isEmpty())
+        return false;
+    QToolTip::showText(help->globalPos(), tip, viewport());
+    return true;
 }
 
 bool CellGrid::event(QEvent* event)

@@ -85,6 +85,10 @@ public:
     // All shown data cells go to the clipboard as tab- and line-separated text.
     void copyShownCells() const;
 
+    // A data cell's own tooltip where `tips` gives one (not empty); the
+    // grid's tooltip elsewhere.
+    void setCellToolTips(std::function<QString(int col, int row)> tips) { cellToolTips_ = std::move(tips); }
+
 signals:
     // A double-click anywhere in the grid: header, data cell, editor or empty space.
     void doubleClicked();
@@ -94,6 +98,8 @@ signals:
     void undoAsked();
     // A block to fill the cells from the current one.
     void blockPasteAsked(const QString& block);
+    // A cell's text changed: typed, or written by the program.
+    void cellsChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -114,6 +120,7 @@ private:
     // The editor's menu, or an empty one, with the grid's own actions below.
     void showMenu(QMenu& menu, const QPoint& globalPos);
     bool mouseEvent(QEvent* event, const QPoint& viewportOffset);
+    bool showCellToolTip(QEvent* event);
     void pressAt(Qt::MouseButton button, const QPoint& inViewport);
     void moveCurrentCell(int col, int row);
     void storeEditedText(const QString& text);
@@ -139,6 +146,7 @@ private:
     CellEditor* editor_;
     QString typedFrom_; // the current cell's text when the typing in it began
     bool forwardingKey_ = false;
+    std::function<QString(int col, int row)> cellToolTips_;
 };
 
 } // namespace pivora

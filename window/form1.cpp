@@ -3,10 +3,15 @@
 #include "core/cell_block.h"
 #include "core/edition_texts.h"
 #include "core/grid_layout.h"
+#include "window/application.h"
 #include "window/cell_grid.h"
 #include "window/count_box.h"
 #include "window/digits_box.h"
 #include "window/edition_icon.h"
+#include "window/grid_undo.h"
+#include "window/input_error_note.h"
+#include "window/main_menu.h"
+#include "window/problem_files.h"
 #include "window/report_area.h"
 #include "window/report_views.h"
 #include "window/solve_worker.h"
@@ -23,7 +28,6 @@
 #include <QShortcut>
 
 #include <algorithm>
-#include <exception>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -170,12 +174,11 @@ private:
 
     // The marked cell becomes current and in view, so that the correction
     // starts there. The mark replaced what the user typed; the undo gives it
-    // back.
+    // back, and the note says why it did not read.
     void showMark(const CellChange& mark)
     {
-        const Counts counts = form_.counts();
-        form_.history_.record({UndoKind::ErrorMark, {mark}, counts, counts});
-        form_.showUndoState();
+        form_.undo_->recordMark(mark);
+        form_.inputError_->show(mark.grid, mark.col, mark.row, form_.NVars->value(), mark.before);
         // The focus stays where it was: the command moves it only with a
         // report. The next visit to the grid opens on the marked cell.
         form_.gridOf(mark.grid).setCurrentCell(mark.col, mark.row);
@@ -218,8 +221,11 @@ TForm1::TForm1(Edition edition, SolveStage solve, QWidget* parent)
     orderTabs();
     connectHandlers();
     addShortcuts();
-    addGridMenus();
     addReportMenu();
+    addGridMenus();
+    inputError_ = new InputErrorNote(edition_, *NB, *ZF, *this);
+    menu_ = new MainMenu(edition_, {*NB, *ZF, *NVars, *NCons, *Maximum, *Minimum, *undo_, *inputError_}, *Sol, *this,
+                         [this] { return solving(); });
     working_ = new WorkingPanel(edition_, *this);
     connect(working_, &WorkingPanel::cancelAsked, this, &TForm1::CancelSolve);
     NVars->setFocus();
@@ -356,9 +362,9 @@ void TForm1::connectHandlers()
         const Grid which = grid == NB ? Grid::Constraints : Grid::Objective;
         connect(grid, &CellGrid::cellTyped, this,
                 [this, which](int col, int row, const QString& before, const QString& after) {
-                    recordTyping(which, col, row, before, after);
+                    undo_->recordTyping(which, col, row, before, after);
                 });
-        connect(grid, &CellGrid::undoAsked, this, &TForm1::UndoLastStep);
+        connect(grid, &CellGrid::undoAsked, this, [this] { undo_->undoLastStep(); });
         connect(grid, &CellGrid::blockPasteAsked, this, [this, grid](const QString& text) { PasteBlock(*grid, text); });
     }
 }
@@ -388,15 +394,13 @@ void TForm1::addShortcuts()
 void TForm1::addGridMenus()
 {
     const EditionTexts& texts = TextsOf(edition_);
-    undo_ = new QAction(this);
-    connect(undo_, &QAction::triggered, this, &TForm1::UndoLastStep);
+    undo_ = new GridUndo(edition_, {*NB, *ZF, *NVars, *NCons, *Maximum, *Minimum, *Sol, *views_}, this);
     for (CellGrid* grid : {NB, ZF}) {
         auto* copy = new QAction(Text(texts.copyAllCells), grid);
         connect(copy, &QAction::triggered, grid, &CellGrid::copyShownCells);
         grid->addAction(copy);
-        grid->addAction(undo_);
+        grid->addAction(undo_->action());
     }
-    showUndoState();
 }
 
 // The report's menu offers the views of the run it shows.
@@ -420,75 +424,6 @@ CellGrid& TForm1::gridOf(Grid grid) const
 Counts TForm1::counts() const
 {
     return {NVars->value(), NCons->value()};
-}
-
-// ------------------------------------------------------------ the undo
-
-void TForm1::recordTyping(Grid grid, int col, int row, const QString& before, const QString& after)
-{
-    const Counts now = counts();
-    history_.record({UndoKind::Typing, {{grid, col, row, before.toStdString(), after.toStdString()}}, now, now});
-    showUndoState();
-}
-
-void TForm1::recordStep(UndoKind kind, const CellTable& constraintsBefore, const CellTable& objectiveBefore,
-                        Counts countsBefore)
-{
-    std::vector<CellChange> changes = ChangedCells(Grid::Constraints, constraintsBefore, NB->cells());
-    for (CellChange& change : ChangedCells(Grid::Objective, objectiveBefore, ZF->cells()))
-        changes.push_back(std::move(change));
-    history_.record({kind, std::move(changes), countsBefore, counts()});
-    showUndoState();
-}
-
-void TForm1::showUndoState()
-{
-    undo_->setVisible(!history_.empty());
-    if (history_.empty())
-        return;
-    const EditionTexts& texts = TextsOf(edition_);
-    switch (history_.lastKind()) {
-    case UndoKind::Typing:
-        undo_->setText(Text(texts.undoTyping));
-        break;
-    case UndoKind::Clearing:
-        undo_->setText(Text(texts.undoClearing));
-        break;
-    case UndoKind::Paste:
-        undo_->setText(Text(texts.undoPaste));
-        break;
-    case UndoKind::ErrorMark:
-        undo_->setText(Text(texts.undoErrorMark));
-        break;
-    }
-}
-
-// Every cell the step changed gets its text back, wherever the counts have
-// moved it since. Counts that a paste raised and that nothing changed since
-// go back down, one step at a time as ever. The first cell given back
-// becomes current where it is shown.
-void TForm1::UndoLastStep()
-{
-    NB->finishTyping();
-    ZF->finishTyping();
-    if (history_.empty())
-        return;
-    const UndoStep step = history_.takeLast();
-    for (const Grid grid : {Grid::Constraints, Grid::Objective})
-        gridOf(grid).changeCells([&](CellTable& cells) {
-            for (const CellChange& change : step.changes)
-                if (change.grid == grid)
-                    cells.setCell(change.col, change.row, change.before);
-        });
-    if (counts() == step.countsAfter) {
-        NCons->setValue(step.countsBefore.constraints);
-        NVars->setValue(step.countsBefore.variables);
-    }
-    const CellChange& first = step.changes.front();
-    CellGrid& grid = gridOf(first.grid);
-    if (first.col < grid.shownColumns() && first.row < grid.shownRows())
-        grid.setCurrentCell(first.col, first.row);
-    showUndoState();
 }
 
 // The block fills the cells from the current one. Where it reaches beyond
@@ -515,7 +450,7 @@ void TForm1::PasteBlock(CellGrid& grid, const QString& text)
     grid.changeCells([&](CellTable& cells) {
         leftOut = PasteCellBlock(cells, block, col, row, grid.shownColumns() - 1, grid.shownRows() - 1);
     });
-    recordStep(UndoKind::Paste, constraintsBefore, objectiveBefore, countsBefore);
+    undo_->recordStep(UndoKind::Paste, constraintsBefore, objectiveBefore, countsBefore);
     grid.setCurrentCell(col, row);
     if (leftOut > 0)
         showBlockLeftOut(leftOut, FieldCount(block));
@@ -580,13 +515,13 @@ void TForm1::NVarsChange(QObject*)
     const int shown = NB->shownColumns();
     if (n + 3 < shown) {
         NB->changeCells([shown](CellTable& cells) { RotateLastColumnsLeft(cells, shown); });
-        history_.followTurnLeft(shown);
+        undo_->history().followTurnLeft(shown);
     }
     NB->setShownColumns(n + 3);
     ZF->setShownColumns(n + 1);
     if (n + 3 > shown) {
         NB->changeCells([n](CellTable& cells) { RotateLastColumnsRight(cells, n + 3); });
-        history_.followTurnRight(n + 3);
+        undo_->history().followTurnRight(n + 3);
     }
     FormActivate(this);
 }
@@ -606,9 +541,10 @@ void TForm1::TabDblClick(QObject*)
     ZF->finishTyping();
     const CellTable constraintsBefore = NB->cells();
     const CellTable objectiveBefore = ZF->cells();
+    std::optional<ClearedReport> report = undo_->shownReport();
     NB->changeCells(ClearConstraintInputs);
     ZF->changeCells(ClearObjectiveInputs);
-    recordStep(UndoKind::Clearing, constraintsBefore, objectiveBefore, counts());
+    undo_->recordStep(UndoKind::Clearing, constraintsBefore, objectiveBefore, counts(), std::move(report));
     Sol->clearLines();
     showRun(nullptr);
     FormActivate(this);
@@ -652,18 +588,19 @@ void TForm1::solverEnded(std::uint64_t run)
 }
 
 // The report, or an arithmetic fault: the command ends where the fault
-// occurred, with what it wrote until then shown, and the fault goes on to
-// the event loop's message box.
+// occurred, with what it wrote until then shown, and the fault in its
+// message box.
 void TForm1::EndSolve()
 {
     const std::unique_ptr<SolveWorker> worker = std::move(worker_);
     const std::unique_ptr<Controls> command = std::move(command_);
     working_->end();
-    if (const std::exception_ptr fault = worker->fault()) {
+    if (worker->end() == SolveEnd::Faulted) {
         command->apply();
         showRun(nullptr);
         emit solveEnded();
-        std::rethrow_exception(fault);
+        ShowError(worker->records().fault.c_str());
+        return;
     }
     EndSolveCommand(*command, edition_, worker->records());
     command->apply();

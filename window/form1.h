@@ -27,6 +27,9 @@ namespace pivora {
 class CellGrid;
 class CountBox;
 class DigitsBox;
+class GridUndo;
+class InputErrorNote;
+class MainMenu;
 class ReportArea;
 class ReportViews;
 class SolveWorker;
@@ -84,21 +87,13 @@ private:
     // the report is gone.
     void showRun(std::shared_ptr<const SolveRecords> records);
 
-    // The grids' undo: Ctrl+Z in a cell beyond its own typing, or the menu.
-    void UndoLastStep();
     void PasteBlock(CellGrid& grid, const QString& text);
     void showBlockEnd(Grid grid, BlockEnd end);
     void showBlockLeftOut(int leftOut, int fields);
-    void recordTyping(Grid grid, int col, int row, const QString& before, const QString& after);
-    // A step that changed the grids from these tables to what they hold now.
-    void recordStep(UndoKind kind, const CellTable& constraintsBefore, const CellTable& objectiveBefore,
-                    Counts countsBefore);
-    void showUndoState();
 
     CellGrid& gridOf(Grid grid) const;
     Counts counts() const;
 
-    void startSolving(std::unique_ptr<SolveRecords> records, std::unique_ptr<Controls> command);
     void solverEnded(std::uint64_t run);
     void EndSolve();
 
@@ -121,9 +116,10 @@ private:
 
     Edition edition_;
     bool activated_ = false;
-    UndoHistory history_;
-    QAction* undo_ = nullptr;      // in both grids' menus, named after the step it takes back
-    ReportViews* views_ = nullptr; // the report's menu and the views it opens
+    GridUndo* undo_ = nullptr;             // the grids' undo, in both grids' menus
+    ReportViews* views_ = nullptr;         // the report's menu and the views it opens
+    InputErrorNote* inputError_ = nullptr; // why the marked cell does not read
+    MainMenu* menu_ = nullptr;             // File and Help: the problem's files, the examples, the guide
 
     // The Solve command whose solver runs, its writes held back, and the runs
     // cancelled but not yet over (their outcome is dropped when they end).

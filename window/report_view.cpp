@@ -1,5 +1,7 @@
 #include "window/report_view.h"
 
+#include "window/report_printing.h"
+
 #include <QShortcut>
 
 namespace pivora {
@@ -10,6 +12,19 @@ ReportView::ReportView(const QString& title, const QString& earlierMark, QWidget
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title_);
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+            [this] { PrintWithDialog(*this, [this](QPagedPaintDevice& device) { printOn(device); }); });
+}
+
+void ReportView::printOn(QPagedPaintDevice& device)
+{
+    PrintWidget(*this, device);
+}
+
+void ReportView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    KeepOnScreen(*this);
 }
 
 void ReportView::markEarlier(bool earlier)

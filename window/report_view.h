@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class QPagedPaintDevice;
+
 namespace pivora {
 
 // The run a view shows: the records of the Solve whose report Sol shows, and
@@ -35,6 +37,15 @@ public:
     // report's.
     void markEarlier(bool earlier);
     bool markedEarlier() const { return earlier_; }
+
+    // What Print and Export PDF put on the pages (also Ctrl+P in the view):
+    // the window as it shows, scaled to the page; a view of long content
+    // prints all of it instead.
+    virtual void printOn(QPagedPaintDevice& device);
+
+protected:
+    // A view is kept within its screen's available area.
+    void showEvent(QShowEvent* event) override;
 
 private:
     QString title_;

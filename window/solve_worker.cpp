@@ -27,12 +27,10 @@ SolveWorker::~SolveWorker()
 // posted, which hands both to the context's thread.
 void SolveWorker::run(QObject* context, const std::function<void()>& ended)
 {
-    try {
-        std::fesetround(FE_TONEAREST);
+    std::fesetround(FE_TONEAREST);
+    {
         const ExtendedArithmeticScope solverSettings;
-        end_ = stage_(*records_, stop_);
-    } catch (...) {
-        fault_ = std::current_exception();
+        end_ = SolveOrFault(*records_, stop_, stage_);
     }
     QMetaObject::invokeMethod(context, ended, Qt::QueuedConnection);
 }

@@ -9,7 +9,6 @@
 #include <QObject>
 
 #include <atomic>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -27,11 +26,10 @@ public:
 
     void stop() { stop_.store(true); }
 
-    // Only once `ended` has been called.
+    // Only once `ended` has been called; an arithmetic fault's text is in
+    // the records.
     const SolveRecords& records() const { return *records_; }
     SolveEnd end() const { return end_; }
-    // The error the run ended with (an arithmetic fault), or none.
-    std::exception_ptr fault() const { return fault_; }
 
 private:
     void run(QObject* context, const std::function<void()>& ended);
@@ -40,7 +38,6 @@ private:
     SolveStage stage_;
     std::atomic<bool> stop_{false};
     SolveEnd end_ = SolveEnd::Stopped;
-    std::exception_ptr fault_;
     std::thread thread_; // last: it starts once everything it uses is there
 };
 

@@ -1,5 +1,7 @@
 #include "window/text_window.h"
 
+#include "window/report_printing.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -42,6 +44,11 @@ bool TextWindow::showRun(const ShownRun& run)
 {
     text_->setPlainText(lines_(run).join('\n'));
     return true;
+}
+
+void TextWindow::printOn(QPagedPaintDevice& device)
+{
+    PrintPlainText(text(), text_->font(), device);
 }
 
 QString TextWindow::text() const

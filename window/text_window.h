@@ -28,6 +28,8 @@ public:
 
     bool showRun(const ShownRun& run) override;
     QString text() const;
+    // All of the text, page after page.
+    void printOn(QPagedPaintDevice& device) override;
 
 private:
     RunLines lines_;

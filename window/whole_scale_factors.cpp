@@ -1,9 +1,11 @@
 #include "window/whole_scale_factors.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 
 #include <cmath>
+#include <vector>
 
 namespace pivora {
 
@@ -35,6 +37,53 @@ void RoundEnvironmentVariable(const char* name, QString (*round)(const QString&)
 }
 
 } // namespace
+
+int WholeFactorThatFits(int rounded, QSize available)
+{
+    // A window manager's frame does not grow with our factor.
+    constexpr QSize Frame{16, 48};
+    int factor = std::max(1, rounded);
+    while (factor > 1 &&
+           (WindowReach.width() * factor + Frame.width() > available.width() ||
+            WindowReach.height() * factor + Frame.height() > available.height()))
+        --factor;
+    return factor;
+}
+
+void FitWholeScaleFactors(int argc, char** argv)
+{
+    struct Screen {
+        QString name;
+        int factor;
+        QSize available; // device pixels
+    };
+    std::vector<Screen> screens;
+    {
+        std::vector<char*> arguments(argv, argv + argc); // the probe takes the options it knows
+        int count = argc;
+        const QGuiApplication probe(count, arguments.data());
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            const double factor = screen->devicePixelRatio();
+            screens.push_back({screen->name(), int(std::lround(factor)), screen->availableGeometry().size() * factor});
+        }
+    }
+    bool fits = true;
+    bool named = true;
+    for (Screen& screen : screens) {
+        const int fitting = WholeFactorThatFits(screen.factor, screen.available);
+        fits = fits && fitting == screen.factor;
+        named = named && !screen.name.isEmpty() && !screen.name.contains(QLatin1Char('='));
+        screen.factor = fitting;
+    }
+    if (fits)
+        return;
+    QStringList factors;
+    for (const Screen& screen : screens)
+        factors << (named ? screen.name + QLatin1Char('=') : QString()) + QString::number(screen.factor);
+    // Each screen's whole factor, in place of the desktop's and the user's.
+    qunsetenv("QT_SCALE_FACTOR");
+    qputenv("QT_SCREEN_SCALE_FACTORS", factors.join(QLatin1Char(';')).toUtf8());
+}
 
 void UseWholeScaleFactors()
 {

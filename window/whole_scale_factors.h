@@ -5,6 +5,7 @@
 // it is set, is rounded to a whole number.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 namespace pivora {
@@ -14,6 +15,22 @@ namespace pivora {
 // environment (QT_SCALE_FACTOR for all screens, QT_SCREEN_SCALE_FACTORS per
 // screen); a rounding policy set there gives way to ours.
 void UseWholeScaleFactors();
+
+// Then, still before the application object, the screens are read by a
+// short-lived application of their own (`argc` and `argv` are left as they
+// are): where a screen's rounded factor would put the window beyond its
+// available area, the largest smaller whole factor that fits is taken for
+// that screen, at least 1.
+void FitWholeScaleFactors(int argc, char** argv);
+
+// The window's reach at a factor of 1: its outer size from the screen's
+// corner, at its position of 10, 10.
+inline constexpr QSize WindowReach{980, 590};
+
+// The largest whole factor up to `rounded` at which the window fits an
+// available area of `available` device pixels, allowing a frame of its own
+// around it; 1 where none fits.
+int WholeFactorThatFits(int rounded, QSize available);
 
 // QT_SCALE_FACTOR's text rounded: 1.5 gives 2, 1.4 gives 1, never below 1.
 // A text that is not a positive number is left as it is (Qt ignores it).

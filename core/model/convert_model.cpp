@@ -89,7 +89,8 @@ std::string Plural(int count, const char* word)
     return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
 }
 
-// Names what is too large and by how much, with where the count comes from.
+// Names what is too large and by how much, with every part of the count,
+// so that the parts add up to it.
 std::string TooLarge(const LpModel& model, const SolverForm& form, int boundRows, int splitColumns)
 {
     std::string text = "the problem is too large for the solver's 50 x 50:";
@@ -97,18 +98,29 @@ std::string TooLarge(const LpModel& model, const SolverForm& form, int boundRows
     const int n = form.records.n;
     if (m > MaxConstraints) {
         int ranged = 0;
-        for (const RowMap& r : form.rows)
+        int unbounded = 0;
+        for (const RowMap& r : form.rows) {
             ranged += r.lowerRow >= 0 && r.upperRow >= 0;
+            unbounded += r.lowerRow < 0 && r.upperRow < 0;
+        }
         text += ' ';
         text += Plural(m, "constraint") + " after conversion, " + std::to_string(m - MaxConstraints) +
-            " over the limit (" + Plural(static_cast<int>(form.rows.size()), "row") + " of the model, " +
-            Plural(ranged, "ranged row") + " counted twice, " + Plural(boundRows, "upper bound") + " as rows);";
+            " over the limit (" + Plural(static_cast<int>(form.rows.size()), "row") + " of the model";
+        if (unbounded > 0)
+            text += ", less " + Plural(unbounded, "row") + " without bounds";
+        text +=
+            ", " + Plural(ranged, "ranged row") + " counted twice, " + Plural(boundRows, "upper bound") + " as rows);";
     }
     if (n > MaxVariables) {
+        int fixed = 0;
+        for (const ColumnMap& c : form.columns)
+            fixed += c.form == ColumnForm::Fixed;
         text += ' ';
         text += Plural(n, "variable") + " after conversion, " + std::to_string(n - MaxVariables) + " over the limit (" +
-            Plural(static_cast<int>(model.columns.size()), "column") + " of the model, " +
-            Plural(splitColumns, "free column") + " split in two);";
+            Plural(static_cast<int>(model.columns.size()), "column") + " of the model";
+        if (fixed > 0)
+            text += ", less " + Plural(fixed, "fixed column") + " substituted";
+        text += ", " + Plural(splitColumns, "free column") + " split in two);";
     }
     text.pop_back();
     return text;

@@ -61,11 +61,18 @@ struct ModelRow {
     std::vector<std::pair<int, FileNumber>> entries; // (column, coefficient)
 };
 
+// Where a file first marks a column integer, and how; line 0 when none is.
+struct IntegerMarking {
+    int line = 0;
+    std::string how; // "'MARKER' 'INTORG'", "bound type BV", "the General section", ..
+};
+
 struct LpModel {
     bool maximize = false;
     FileNumber objectiveConstant;
     std::vector<ModelColumn> columns;
     std::vector<ModelRow> rows; // the objective row is not among them
+    IntegerMarking firstInteger;
 
     // The file's names, or x1.. and y1.. where the file has none.
     std::string columnName(size_t j) const

@@ -128,8 +128,9 @@ private:
         }
     }
 
-    // Digits, a point and digits, and an exponent only where digits follow
-    // its "e" (so "2e" is 2 and the name e).
+    // Digits, a point and digits, and an exponent: an "e" after a number
+    // belongs to it, as GLPK reads it, so that "2e" is a number without
+    // its exponent's digits, refused as such, not 2 and a name e.
     void scanNumber()
     {
         auto digits = [&] {
@@ -142,13 +143,10 @@ private:
             digits();
         }
         if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
-            size_t k = pos_ + 1;
-            if (k < text_.size() && (text_[k] == '+' || text_[k] == '-'))
-                ++k;
-            if (k < text_.size() && IsDigit(text_[k])) {
-                pos_ = k;
-                digits();
-            }
+            ++pos_;
+            if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-'))
+                ++pos_;
+            digits();
         }
     }
 
@@ -212,6 +210,7 @@ public:
                 fail("section \"" + std::string(lex_.peek().text) +
                          "\" is not read: only the continuous linear program is solved",
                      lex_.peek());
+            sectionWord_ = lex_.peek().text;
             takeKeyword(section);
             while (keyword() == Keyword::None && lex_.peek().kind != Kind::End)
                 sectionEntry(section);
@@ -223,7 +222,9 @@ private:
     Keyword keyword(size_t k = 0)
     {
         const Token& t = lex_.peek(k);
-        if (t.kind != Kind::Name || !t.lineStart)
+        // A name followed by ":" is a name, whatever its word: a row may be
+        // called "end" or "st".
+        if (t.kind != Kind::Name || !t.lineStart || lex_.peek(k + 1).kind == Kind::Colon)
             return Keyword::None;
         const std::string word = Lower(t.text);
         if (word == "minimize" || word == "minimum" || word == "min")
@@ -341,18 +342,16 @@ private:
                 form.constant = constant;
                 continue;
             }
-            std::string coefficient = sign;
+            FileNumber coefficient = b_.number(sign + "1", "coefficient");
             if (lex_.peek().kind == Kind::Number)
-                coefficient += lex_.take().text;
-            else
-                coefficient += "1";
+                coefficient = b_.number(sign + std::string(expect(Kind::Number, "").text), "coefficient");
             if (!isName())
                 fail("a variable name expected in " + where, lex_.peek());
             const Token name = expect(Kind::Name, "a variable name");
             const int j = b_.column(name.text);
             if (!seen.insert(j).second)
                 fail("variable " + std::string(name.text) + " appears twice in " + where, name);
-            form.terms.emplace_back(j, b_.number(coefficient, "coefficient"));
+            form.terms.emplace_back(j, coefficient);
         }
     }
 
@@ -409,8 +408,10 @@ private:
             leftRelation = expect(Kind::Relation, "a relation").relation;
         }
         LinearForm form = linearForm(where, false);
-        if (form.terms.empty())
+        if (form.terms.empty() && (left || lex_.peek().kind != Kind::Relation))
             fail("a variable expected in " + where, lex_.peek());
+        if (form.terms.empty())
+            b_.warn(where + " has no terms: read as 0 " + std::string(lex_.peek().text) + " its right-hand side");
         b_.model().rows[i].entries = std::move(form.terms);
         if (left && lex_.peek().kind != Kind::Relation) {
             setSide(i, Mirrored(leftRelation), *left);
@@ -503,7 +504,7 @@ private:
         const Token name = lex_.take();
         b_.setLine(name.line);
         const int j = b_.column(name.text);
-        b_.model().columns[j].integer = true;
+        b_.markInteger(j, "the " + sectionWord_ + " section");
         if (binary) {
             b_.setLower(j, {0, "0"});
             b_.setUpper(j, {1, "1"});
@@ -522,6 +523,7 @@ private:
     Lexer lex_;
     ModelBuilder& b_;
     Token last_;
+    std::string sectionWord_; // the current section's keyword as written
 };
 
 } // namespace

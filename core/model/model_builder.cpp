@@ -2,6 +2,8 @@
 
 #include "core/number_text.h"
 
+#include <algorithm>
+
 namespace pivora {
 namespace {
 
@@ -20,6 +22,42 @@ bool SameWord(std::string_view text, std::string_view lowerCaseWord)
 std::string_view WithoutSign(std::string_view text)
 {
     return !text.empty() && (text[0] == '+' || text[0] == '-') ? text.substr(1) : text;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// [sign] digits [. digits] [e [sign] digits], a digit on one side of the
+// point at least: what MPS and LP writers write, and all GLPK reads. The
+// window reads more ("1e" as 1, "." as 0), which a file must not mean.
+bool IsWrittenNumber(std::string_view text)
+{
+    size_t k = 0;
+    auto digits = [&] {
+        const size_t start = k;
+        while (k < text.size() && IsDigit(text[k]))
+            ++k;
+        return k - start;
+    };
+    if (k < text.size() && (text[k] == '+' || text[k] == '-'))
+        ++k;
+    size_t mantissa = digits();
+    if (k < text.size() && text[k] == '.') {
+        ++k;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return false;
+    if (k < text.size() && (text[k] == 'e' || text[k] == 'E')) {
+        ++k;
+        if (k < text.size() && (text[k] == '+' || text[k] == '-'))
+            ++k;
+        if (digits() == 0)
+            return false;
+    }
+    return k == text.size();
 }
 
 // A value as the messages show it: the file's text if it has one.
@@ -47,7 +85,10 @@ std::string ModelBuilder::where() const
 
 FileNumber ModelBuilder::number(std::string_view text, std::string_view what) const
 {
-    const NumberReading reading = ReadNumber(text, '.');
+    NumberReading reading;
+    reading.fault = NumberFault::NotANumber;
+    if (IsWrittenNumber(text))
+        reading = ReadNumber(text, '.');
     if (reading.fault == NumberFault::None)
         return {reading.value, std::string(text)};
     const std::string quoted = std::string(what) + " \"" + std::string(text) + "\"";
@@ -106,7 +147,8 @@ int ModelBuilder::column(std::string_view name)
     if (added) {
         model_.columns.push_back({});
         model_.columns.back().name = name;
-        boundLine_.push_back(0);
+        lowerLine_.push_back(0);
+        upperLine_.push_back(0);
     }
     lastColumn_ = at->second;
     return lastColumn_;
@@ -114,7 +156,7 @@ int ModelBuilder::column(std::string_view name)
 
 int ModelBuilder::findColumn(std::string_view name) const
 {
-    const auto at = columnIndex_.find(std::string(name));
+    const auto at = columnIndex_.find(name);
     return at == columnIndex_.end() ? -1 : at->second;
 }
 
@@ -130,20 +172,40 @@ int ModelBuilder::addRow(std::string_view name)
 
 int ModelBuilder::findRow(std::string_view name) const
 {
-    const auto at = rowIndex_.find(std::string(name));
+    const auto at = rowIndex_.find(name);
     return at == rowIndex_.end() ? -1 : at->second;
+}
+
+void ModelBuilder::checkSecondBound(int j, const char* side, int firstLine)
+{
+    if (firstLine == 0)
+        return;
+    const std::string what = "column " + model_.columnName(j) + " has a second " + side + " bound (the first on line " +
+        std::to_string(firstLine) + ")";
+    if (secondBound_ == SecondBound::Refused)
+        fail(what);
+    warn(what + ": the second replaces it");
 }
 
 void ModelBuilder::setLower(int j, const FileNumber& bound)
 {
+    checkSecondBound(j, "lower", lowerLine_[j]);
     model_.columns[j].lower = bound;
-    boundLine_[j] = line_;
+    lowerLine_[j] = line_;
 }
 
 void ModelBuilder::setUpper(int j, const FileNumber& bound)
 {
+    checkSecondBound(j, "upper", upperLine_[j]);
     model_.columns[j].upper = bound;
-    boundLine_[j] = line_;
+    upperLine_[j] = line_;
+}
+
+void ModelBuilder::markInteger(int j, std::string how, int line)
+{
+    model_.columns[j].integer = true;
+    if (model_.firstInteger.line == 0)
+        model_.firstInteger = {line > 0 ? line : line_, std::move(how)};
 }
 
 LpModel ModelBuilder::finish(std::vector<std::string>& warnings)
@@ -152,7 +214,7 @@ LpModel ModelBuilder::finish(std::vector<std::string>& warnings)
     for (size_t j = 0; j < model_.columns.size(); ++j) {
         const ModelColumn& c = model_.columns[j];
         if (c.lower.value > c.upper.value) {
-            line_ = boundLine_[j];
+            line_ = std::max(lowerLine_[j], upperLine_[j]);
             warn("column " + model_.columnName(j) + " has crossed bounds, lower " + Shown(c.lower) + " above upper " +
                  Shown(c.upper) + ": no feasible solution");
         }

@@ -19,13 +19,28 @@ struct ReadError {
     int line = 0; // where the read stopped
 };
 
+// What a second lower or a second upper bound on one column does: MPS
+// readers refuse the file (as GLPK does), CPLEX LP readers warn and take the
+// later one (as GLPK and CPLEX do).
+enum class SecondBound { Refused, Replaces };
+
 // A lower bound at or below -1e30 and an upper bound at or above 1e30 mean
 // "none", as MPS and LP writers write infinity so.
 inline constexpr Extended InfiniteBound = 1e30L;
 
+// Names looked up by string_view, without a std::string made each time.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+
 class ModelBuilder {
 public:
-    explicit ModelBuilder(std::string shownName) : shownName_(std::move(shownName)) {}
+    ModelBuilder(std::string shownName, SecondBound secondBound)
+        : shownName_(std::move(shownName)), secondBound_(secondBound)
+    {
+    }
 
     LpModel& model() { return model_; }
     void setLine(int line) { line_ = line; }
@@ -35,8 +50,10 @@ public:
     [[noreturn]] void fail(const std::string& what) const;
     void warn(const std::string& what);
 
-    // The text as the window reads it; anything that is not a number, or
-    // whose value overflows or underflows the 80-bit range, fails. what
+    // The text as the window reads it. It must be written as files write
+    // numbers: [sign] digits [. digits] [e [sign] digits], with a digit
+    // before or after the point; anything else ("1e", ".", "1d3", "inf"),
+    // and a value that overflows or underflows the 80-bit range, fails. what
     // names the number in the message ("coefficient", "bound", ..).
     FileNumber number(std::string_view text, std::string_view what) const;
     // A bound: also "inf" or "infinity" with a sign (case ignored), and any
@@ -51,9 +68,16 @@ public:
     int addRow(std::string_view name);           // fails if the name is taken
     int findRow(std::string_view name) const;    // -1 when there is none
 
+    // A bound of column j, from the current line; a second one on the same
+    // side is refused or replaces the first, with a warning (SecondBound).
     void setLower(int j, const FileNumber& bound);
     void setUpper(int j, const FileNumber& bound);
-    bool hasBoundSet(int j) const { return boundLine_[j] > 0; }
+    bool hasBoundSet(int j) const { return lowerLine_[j] > 0 || upperLine_[j] > 0; }
+
+    // Column j is integer, marked so on that line (0: the current one) in
+    // the way said ("'MARKER' 'INTORG'", "bound type BV", "the General
+    // section"); the model keeps the first such mark.
+    void markInteger(int j, std::string how, int line = 0);
 
     // Warns of crossed bounds and sides (the model stays as written, so its
     // verdict is no feasible solution), then hands over the model and every
@@ -62,14 +86,17 @@ public:
 
 private:
     std::string where() const;
+    void checkSecondBound(int j, const char* side, int firstLine);
 
     std::string shownName_;
+    SecondBound secondBound_;
     int line_ = 0;
     LpModel model_;
-    std::unordered_map<std::string, int> columnIndex_;
+    NameIndex columnIndex_;
     int lastColumn_ = -1;
-    std::unordered_map<std::string, int> rowIndex_;
-    std::vector<int> boundLine_; // per column: the line of its last bound, 0 if none
+    NameIndex rowIndex_;
+    std::vector<int> lowerLine_; // per column: the line of its last lower bound, 0 if none
+    std::vector<int> upperLine_; // likewise of its upper bound
     std::vector<std::string> warnings_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -25,9 +26,10 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-std::vector<std::string_view> Words(std::string_view text)
+// The words of text into words, which keeps its capacity from line to line.
+void SplitWords(std::string_view text, std::vector<std::string_view>& words)
 {
-    std::vector<std::string_view> words;
+    words.clear();
     size_t k = 0;
     while (k < text.size()) {
         while (k < text.size() && (IsBlank(text[k]) || text[k] == '\r'))
@@ -38,6 +40,12 @@ std::vector<std::string_view> Words(std::string_view text)
         if (k > start)
             words.push_back(text.substr(start, k - start));
     }
+}
+
+std::vector<std::string_view> Words(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    SplitWords(text, words);
     return words;
 }
 
@@ -176,7 +184,10 @@ private:
     {
         if (form_ == MpsForm::Fixed)
             return fixedFields(line);
-        std::vector<std::string_view> w = Words(line);
+        std::vector<std::string_view>& w = words_;
+        SplitWords(line, w);
+        // A field that begins with "$" begins a comment, as GLPK reads it.
+        w.erase(std::find_if(w.begin(), w.end(), [](std::string_view word) { return word[0] == '$'; }), w.end());
         const size_t count = w.size();
         if (count > mostWords)
             b_.fail("more fields than a " + sectionName() + " line has: \"" + std::string(Trimmed(line)) + "\"");
@@ -211,6 +222,13 @@ private:
 
     Record fixedFields(std::string_view line)
     {
+        // A "$" where field 3 or field 5 begins starts a comment.
+        for (const size_t start : {14, 39}) {
+            if (line.size() > start && line[start] == '$') {
+                line = line.substr(0, start);
+                break;
+            }
+        }
         auto field = [&](size_t from, size_t to) {
             return from >= line.size() ? std::string_view() : Trimmed(line.substr(from, to - from));
         };
@@ -219,8 +237,9 @@ private:
                 b_.fail("text in columns " + std::to_string(from + 1) + "-" + std::to_string(to) +
                         ", which a fixed MPS line leaves blank");
         }
-        if (!field(61, line.size()).empty())
-            b_.fail("text after column 61 of a fixed MPS line");
+        // Columns 73-80 held a card's sequence number: ignored.
+        if (!field(61, 72).empty())
+            b_.fail("text in columns 62-72, which a fixed MPS line leaves blank");
         return {field(1, 3), field(4, 12), field(14, 22), field(24, 36), field(39, 47), field(49, 61)};
     }
 
@@ -250,7 +269,7 @@ private:
                 objective_ = r.name1;
                 return;
             }
-            if (r.name1 == objective_ || droppedRows_.count(std::string(r.name1)))
+            if (r.name1 == objective_ || droppedRows_.count(r.name1))
                 b_.fail("row " + std::string(r.name1) + " is named twice");
             droppedRows_.insert(std::string(r.name1));
             b_.warn("row " + std::string(r.name1) + " is a further N row, which constrains nothing: left out");
@@ -258,7 +277,7 @@ private:
         }
         if (type != "L" && type != "G" && type != "E")
             b_.fail("row type \"" + std::string(r.type) + "\": N, L, G or E expected");
-        if (r.name1 == objective_ || droppedRows_.count(std::string(r.name1)))
+        if (r.name1 == objective_ || droppedRows_.count(r.name1))
             b_.fail("row " + std::string(r.name1) + " is named twice");
         b_.addRow(r.name1);
         rows_.push_back({type[0], {}, {}});
@@ -270,10 +289,11 @@ private:
             marker(r.number1.empty() ? r.name3 : r.number1);
             return;
         }
-        if (r.name1.empty() || r.name2.empty() || r.number1.empty())
+        if ((r.name1.empty() && (form_ == MpsForm::Free || lastColumn_ < 0)) || r.name2.empty() || r.number1.empty())
             b_.fail("a COLUMNS line needs a column, a row and a value");
-        const int j = b_.column(r.name1);
-        b_.model().columns[j].integer = b_.model().columns[j].integer || integerMarked_;
+        const int j = columnOf(r.name1);
+        if (integerMarked_ > 0)
+            b_.markInteger(j, "'MARKER' 'INTORG'", integerMarked_);
         entry(j, r.name2, r.number1);
         if (!r.name3.empty() || !r.number2.empty()) {
             if (r.name3.empty() || r.number2.empty())
@@ -282,12 +302,19 @@ private:
         }
     }
 
+    // A fixed line with no column name continues the column before it.
+    int columnOf(std::string_view name)
+    {
+        lastColumn_ = name.empty() ? lastColumn_ : b_.column(name);
+        return lastColumn_;
+    }
+
     void marker(std::string_view word)
     {
         if (word == "'INTORG'")
-            integerMarked_ = true;
+            integerMarked_ = b_.line();
         else if (word == "'INTEND'")
-            integerMarked_ = false;
+            integerMarked_ = 0;
         else
             b_.fail("marker \"" + std::string(word) + "\": 'INTORG' or 'INTEND' expected");
     }
@@ -301,7 +328,7 @@ private:
             b_.model().columns[j].cost = coefficient;
             return;
         }
-        if (droppedRows_.count(std::string(rowName)))
+        if (droppedRows_.count(rowName))
             return; // a further N row's entries constrain nothing either
         const int i = knownRow(rowName);
         const std::uint64_t key = (std::uint64_t(i) << 32) | std::uint32_t(j);
@@ -323,7 +350,8 @@ private:
     {
         if (!first)
             first = set;
-        if (set == *first)
+        // A fixed line with no set name continues the set before it.
+        if (set == *first || (set.empty() && form_ == MpsForm::Fixed))
             return true;
         if (warnedSets_.insert(std::string(section) + " " + std::string(set)).second)
             b_.warn(std::string(section) + " set " + std::string(set) + " ignored: only the first, " +
@@ -360,7 +388,7 @@ private:
             b_.model().objectiveConstant = value;
             return;
         }
-        if (rowName == objective_ || droppedRows_.count(std::string(rowName))) {
+        if (rowName == objective_ || droppedRows_.count(rowName)) {
             b_.warn(std::string("the ") + what + " of the N row " + std::string(rowName) + " is ignored");
             return;
         }
@@ -385,7 +413,6 @@ private:
                 b_.fail("bound type " + type + " needs a value");
             return r.number1;
         };
-        ModelColumn& c = b_.model().columns[j];
         if (type == "UP" || type == "UI") {
             b_.setUpper(j, b_.upperBound(value()));
         } else if (type == "LO" || type == "LI") {
@@ -410,7 +437,7 @@ private:
             b_.fail("bound type \"" + std::string(r.type) + "\": UP, LO, FX, FR, MI, PL, BV, LI or UI expected");
         }
         if (type == "BV" || type == "LI" || type == "UI")
-            c.integer = true;
+            b_.markInteger(j, type == "BV" ? "bound type BV" : type == "LI" ? "bound type LI" : "bound type UI");
     }
 
     void warnAboutTextAfterEnd(std::string_view rest, int lastLine)
@@ -462,9 +489,11 @@ private:
     bool rowsSeen_ = false;
     bool columnsSeen_ = false;
     std::string objective_;
-    std::set<std::string> droppedRows_;
+    std::set<std::string, std::less<>> droppedRows_;
+    std::vector<std::string_view> words_; // the current line's, in free MPS
     std::vector<RowState> rows_;
-    bool integerMarked_ = false;
+    int integerMarked_ = 0; // between markers: the line of 'INTORG'; otherwise 0
+    int lastColumn_ = -1;
     std::unordered_set<int> costSet_;
     std::unordered_set<std::uint64_t> entrySet_;
     bool objectiveConstantSet_ = false;
@@ -487,9 +516,10 @@ int QuadraticSectionLine(std::string_view text)
     for (size_t at = 0; at < text.size();) {
         const size_t end = std::min(text.find('\n', at), text.size());
         ++number;
-        const std::vector<std::string_view> words = Words(text.substr(at, std::min<size_t>(end - at, 16)));
-        if (!words.empty() && !IsBlank(text[at])) {
-            const std::string word = Upper(words[0]);
+        // Only a header line, which starts in column 1, opens a section.
+        if (at < end && !IsBlank(text[at]) && text[at] != '*') {
+            const std::string_view line = text.substr(at, std::min<size_t>(end - at, 16));
+            const std::string word = Upper(line.substr(0, std::min(line.find_first_of(" \t\r"), line.size())));
             if (word == "QUADOBJ" || word == "QMATRIX" || word == "QSECTION" || word == "QCMATRIX")
                 return number;
         }

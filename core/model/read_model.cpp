@@ -15,7 +15,7 @@ struct Attempt {
 Attempt ReadWith(std::string_view text, FileFormat format, const std::string& shownName)
 {
     Attempt attempt;
-    ModelBuilder builder(shownName);
+    ModelBuilder builder(shownName, format == FileFormat::CplexLp ? SecondBound::Replaces : SecondBound::Refused);
     try {
         if (format == FileFormat::CplexLp)
             ReadCplexLp(text, builder);
@@ -34,6 +34,9 @@ Attempt ReadWith(std::string_view text, FileFormat format, const std::string& sh
 
 ReadOutcome ReadModelText(std::string_view text, FileFormat format, const std::string& shownName)
 {
+    // A byte-order mark, as some editors write one before UTF-8 text.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     if (format != FileFormat::CplexLp) {
         // Even after ENDATA, where no reader would look.
         const int quadratic = QuadraticSectionLine(text);

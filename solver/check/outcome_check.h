@@ -3,9 +3,9 @@
 // basis, but the problem itself cannot.
 #pragma once
 
-#include "solver/exchange/tableau.h"
 #include "solver/outcome.h"
 #include "solver/problem.h"
+#include "solver/tableau.h"
 
 namespace pivora {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "solver/exchange/tableau.h"
+#include "solver/tableau.h"
 
 namespace pivora {
 

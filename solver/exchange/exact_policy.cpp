@@ -8,37 +8,16 @@
 #include "solver/exchange/lowest_label_rule.h"
 #include "solver/exchange/phases.h"
 #include "solver/exchange/selection_rules.h"
-#include "solver/exchange/set_up.h"
 #include "solver/exchange/walk.h"
 #include "solver/proof/exact_values.h"
+#include "solver/set_up.h"
 
 namespace pivora {
 namespace {
 
-// Keeps the account of the exact method's work. A run asked to stop can
-// afford nothing more.
-class Budget {
-public:
-    Budget(double limit, StopFlag stop) : left_(limit), stop_(stop) {}
-
-    // Books the next exchange step of e; false if the budget cannot pay.
-    bool Afford(const ExactTableau& e)
-    {
-        if (stop_.Raised()) {
-            return false;
-        }
-        left_ -= e.ExchangeCost();
-        return left_ >= 0;
-    }
-
-private:
-    double left_;
-    StopFlag stop_;
-};
-
 class ExactPolicy final : public PivotingPolicy {
 public:
-    ExactPolicy(ExactTableau& e, Budget& budget) : PivotingPolicy(e.t), e_(e), budget_(budget) {}
+    ExactPolicy(ExactTableau& e, StopFlag stop) : PivotingPolicy(e.t), e_(e), stop_(stop) {}
 
     int Sign(int i, int j) const override { return e_.Sign(i, j); }
     int CompareRatios(int a, int b, int s) const override { return e_.CompareRatios(a, b, s); }
@@ -71,10 +50,10 @@ public:
         return r < 0 ? Choice::DeadEndAtColumn(s) : Choice::ExchangeAt(r, s);
     }
 
-    // A step the budget cannot pay for is not made: the phases end there.
+    // Asked to stop, it makes no further step: the phases end there.
     Progress Exchange(const Choice& step) override
     {
-        if (!budget_.Afford(e_)) {
+        if (stop_.Raised()) {
             return Progress::CannotGoOn;
         }
         e_.Pivot(step.row, step.column);
@@ -86,7 +65,7 @@ public:
 
 private:
     ExactTableau& e_;
-    Budget& budget_;
+    StopFlag stop_;
 };
 
 // The walk's moves in exact arithmetic: the same candidate test, ratio test
@@ -95,7 +74,7 @@ private:
 // the record.
 class ExactWalk final : public OptimaWalk {
 public:
-    ExactWalk(ExactTableau& e, Budget& budget) : e_(e), budget_(budget) {}
+    ExactWalk(ExactTableau& e, StopFlag stop) : e_(e), stop_(stop) {}
 
     int CandidateColumn(int previous) const override
     {
@@ -115,10 +94,10 @@ public:
             [&](int i) { return e_.Ratio(i, c); });
     }
 
-    // Past the budget the walk ends with the solutions it has recorded.
+    // Asked to stop, the walk ends with the solutions it has recorded.
     bool MoveTo(int r, int c) override
     {
-        if (!budget_.Afford(e_)) {
+        if (stop_.Raised()) {
             return false;
         }
         e_.Pivot(r, c);
@@ -128,7 +107,7 @@ public:
 
 private:
     ExactTableau& e_;
-    Budget& budget_;
+    StopFlag stop_;
 };
 
 bool BasicIn(const BasisLabels& basis, int m, int label)
@@ -147,8 +126,8 @@ bool BasicIn(const BasisLabels& basis, int m, int label)
 // the costly part of this path, and a start near the end saves most of them;
 // the phases then finish from wherever this leaves the tableau. Which column
 // holds which equality's slack is recorded as the phases would record it.
-// Stops where the budget cannot pay for the next step. Counts its steps.
-Progress MoveToward(ExactTableau& e, const BasisLabels& start, Certificate& certificate, int& steps, Budget& budget)
+// Stops where it is asked to. Counts its steps.
+Progress MoveToward(ExactTableau& e, const BasisLabels& start, Certificate& certificate, int& steps, StopFlag stop)
 {
     for (int r = 0; r < e.m(); ++r) {
         const int label = static_cast<int>(e.t.RowLabel(r));
@@ -161,7 +140,7 @@ Progress MoveToward(ExactTableau& e, const BasisLabels& start, Certificate& cert
                 if (label == 0) {
                     certificate.equalityOfColumn[j] = r + 1;
                 }
-                if (!budget.Afford(e)) {
+                if (stop.Raised()) {
                     return Progress::CannotGoOn;
                 }
                 e.Pivot(r, j);
@@ -175,21 +154,20 @@ Progress MoveToward(ExactTableau& e, const BasisLabels& start, Certificate& cert
 
 } // namespace
 
-ExactRun SolveExactly(const Problem& P, const BasisLabels& start, double budget, Tableau& t, Recording& run)
+ExactRun SolveExactly(const Problem& P, const BasisLabels& start, Tableau& t, Recording& run)
 {
     SetUp(t, P);
     auto e = std::make_unique<ExactTableau>(t);
-    Budget account(budget, run.stop);
-    ExactPolicy policy(*e, account);
-    ExactWalk walk(*e, account);
+    ExactPolicy policy(*e, run.stop);
+    ExactWalk walk(*e, run.stop);
     run.outcome.certificate.ClearEqualityColumns(P.n());
     ExactRun exact{false, 0};
-    if (MoveToward(*e, start, run.outcome.certificate, exact.stepsTowardStart, account) == Progress::GoOn) {
+    if (MoveToward(*e, start, run.outcome.certificate, exact.stepsTowardStart, run.stop) == Progress::GoOn) {
         const PhasesEnd end = RunPhases(policy, run);
         if (end == PhasesEnd::Optimal) {
             RecordOptimaAlong(walk, t, P.Sigma(), run);
         }
-        exact.withinBudget = end != PhasesEnd::CannotGoOn && end != PhasesEnd::Stopped;
+        exact.ended = end != PhasesEnd::CannotGoOn && end != PhasesEnd::Stopped;
     }
     return exact;
 }

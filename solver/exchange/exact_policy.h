@@ -10,28 +10,23 @@
 #pragma once
 
 #include "solver/exchange/recording.h"
-#include "solver/exchange/tableau.h"
 #include "solver/outcome.h"
 #include "solver/problem.h"
+#include "solver/tableau.h"
 
 namespace pivora {
 
-// The work the exact method may do, in products of single limbs (see
-// ExactTableau::ExchangeCost): about 20 ms on a machine of today. Its
-// numbers grow with every exchange, without a bound that would keep a
-// Solve instant, so it gives up beyond this.
-inline constexpr double ExactBudget = 4e6;
-
 // How a run of the exact method ended: with its outcome, or short of it where
-// its budget ran out (or it was asked to stop); and the exchange steps it took
-// toward its start, before the phases, whose steps go to the run's log.
+// it was asked to stop; and the exchange steps it took toward its start,
+// before the phases, whose steps go to the run's log.
 struct ExactRun {
-    bool withinBudget;
+    bool ended;
     int stepsTowardStart;
 };
 
-// Solves P on t within `budget`, starting by moving toward `start` (the basis
-// the stable method ended on), then by the phases and the walk.
-ExactRun SolveExactly(const Problem& P, const BasisLabels& start, double budget, Tableau& t, Recording& run);
+// Solves P on t, starting by moving toward `start` (the basis the stable
+// method ended on), then by the phases and the walk. It ends from any
+// basis: the lowest-label rule, in exact arithmetic, never returns to one.
+ExactRun SolveExactly(const Problem& P, const BasisLabels& start, Tableau& t, Recording& run);
 
 } // namespace pivora

@@ -100,12 +100,6 @@ void ExactTableau::RoundInto(Tableau& rounded) const
     }
 }
 
-double ExactTableau::ExchangeCost() const
-{
-    const double limbs = std::max<double>(1, static_cast<double>(mpz_size(D_.get_mpz_t())));
-    return (m() + 1.0) * (n() + 1.0) * limbs * limbs;
-}
-
 void ExactTableau::NegateAll()
 {
     D_ = -D_;

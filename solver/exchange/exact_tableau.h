@@ -7,7 +7,7 @@
 
 #include <gmpxx.h>
 
-#include "solver/exchange/tableau.h"
+#include "solver/tableau.h"
 
 namespace pivora {
 
@@ -38,9 +38,6 @@ public:
 
     // The exchange step of Pivot, exact, and so with no flush.
     void Pivot(int r, int s);
-    // What an exchange step costs, in products of single limbs: every entry
-    // takes products of numbers about as long as the common denominator.
-    double ExchangeCost() const;
 
     // Every entry, rounded to the nearest Extended.
     void RoundInto(Tableau& rounded) const;

@@ -25,12 +25,12 @@ struct Rise {
 };
 
 // log2 |T[i][n] / T[i][j]|, to within one unit either way.
-long StepOrders(const WideTableau& wide, int i, int j)
+long StepOrders(const StableTableau& wide, int i, int j)
 {
     return wide.Exponent(i, wide.t.n) - wide.Exponent(i, j);
 }
 
-Rise RiseThrough(const WideTableau& wide, int row, int j)
+Rise RiseThrough(const StableTableau& wide, int row, int j)
 {
     const Tableau& t = wide.t;
     const int n = t.n;
@@ -59,7 +59,7 @@ Rise RiseThrough(const WideTableau& wide, int row, int j)
 
 } // namespace
 
-int GreatestRiseColumn(const WideTableau& wide, int row)
+int GreatestRiseColumn(const StableTableau& wide, int row)
 {
     const Tableau& t = wide.t;
     int best = -1;

@@ -1,4 +1,4 @@
-// The greatest-rise rule, for the stable method in higher precision: of the
+// The greatest-rise rule, for the stable method: of the
 // columns that raise a row, the one that raises it furthest in one exchange
 // step. In phase 1 the row is the lowest infeasible one, and a step ends
 // where a feasible row would turn infeasible or the row itself reaches 0;
@@ -20,7 +20,7 @@
 // returns to a basis.
 #pragma once
 
-#include "solver/exchange/wide_tableau.h"
+#include "solver/exchange/stable_tableau.h"
 
 namespace pivora {
 
@@ -28,6 +28,6 @@ namespace pivora {
 // phase 2) that lifts it furthest; a column no row limits (phase 2: the
 // objective rises without limit) before any other; on equal estimates the
 // lowest label. -1 where no column lifts the row.
-int GreatestRiseColumn(const WideTableau& wide, int row);
+int GreatestRiseColumn(const StableTableau& numbers, int row);
 
 } // namespace pivora

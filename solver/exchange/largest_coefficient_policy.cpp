@@ -5,7 +5,7 @@
 #include "solver/exchange/lowest_label_rule.h"
 #include "solver/exchange/pivot.h"
 #include "solver/exchange/selection_rules.h"
-#include "solver/exchange/tableau_of_basis.h"
+#include "solver/tableau_of_basis.h"
 
 namespace pivora {
 
@@ -82,7 +82,7 @@ int LargestCoefficientPolicy::RaisingColumn(int r) const
     case Stage::LargestCoefficient:
         return LowestRaisingColumn(t, r);
     case Stage::FeasibilityKeeping:
-        return LargestEntryColumn(t, r, Largest::Positive);
+        return LargestPositiveColumn(t, r);
     case Stage::LowestLabel:
         break;
     }
@@ -98,8 +98,7 @@ int LargestCoefficientPolicy::RaisingRow(int r, int s) const
 
 int LargestCoefficientPolicy::EnteringColumn() const
 {
-    return stage_ == Stage::LargestCoefficient ? LargestEntryColumn(t, t.m, Largest::Positive)
-                                               : LowestLabelPositiveColumn(*this, t.m);
+    return stage_ == Stage::LargestCoefficient ? LargestPositiveColumn(t, t.m) : LowestLabelPositiveColumn(*this, t.m);
 }
 
 int LargestCoefficientPolicy::LeavingRow(int s) const

@@ -49,6 +49,8 @@ public:
     // Whether the guard took over phase 1 or phase 2.
     bool GuardFired(RunPhase phase) const { return guardFired_[phase]; }
     bool GuardHasTakenOver() const override { return stage_ != Stage::LargestCoefficient; }
+    // Whether the tableau was made afresh when the guard fired.
+    bool MadeAfresh() const { return madeAfresh_; }
 
 private:
     enum class Stage { LargestCoefficient, FeasibilityKeeping, LowestLabel };

@@ -2,7 +2,7 @@
 // variable of column s and rewrites the tableau to match.
 #pragma once
 
-#include "solver/exchange/tableau.h"
+#include "solver/tableau.h"
 
 namespace pivora {
 

@@ -2,9 +2,9 @@
 // varies is the pivoting policy: which exchange step each phase takes next,
 // how the step is made, and what a row that nothing can raise or a column
 // that nothing limits is taken to mean. The largest-coefficient rule with its
-// cycling guard, the stable method, the proven method and the exact method are
-// the four policies (largest_coefficient_policy.h, stable_policy.h,
-// proven_policy.h, exact_policy.h); phases.h runs any of them.
+// cycling guard, the stable method and the exact method are the policies
+// (largest_coefficient_policy.h, stable_policy.h, exact_policy.h); phases.h
+// runs any of them.
 #pragma once
 
 #include "solver/exchange/signed_tableau.h"

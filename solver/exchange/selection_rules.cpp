@@ -36,12 +36,12 @@ int LowestRaisingColumn(const Tableau& t, int r)
     return -1;
 }
 
-int LargestEntryColumn(const Tableau& t, int row, Largest largest)
+int LargestPositiveColumn(const Tableau& t, int row)
 {
     Extended best = 0;
     int s = -1;
     for (int j = 0; j < t.n; ++j) {
-        const Extended entry = largest == Largest::Magnitude ? std::fabs(t.T[row][j]) : t.T[row][j];
+        const Extended entry = t.T[row][j];
         if (t.IsEligible(j) && entry > best) {
             best = entry;
             s = j;

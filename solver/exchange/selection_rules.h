@@ -4,7 +4,7 @@
 // qualifies.
 #pragma once
 
-#include "solver/exchange/tableau.h"
+#include "solver/tableau.h"
 
 namespace pivora {
 
@@ -20,15 +20,11 @@ int LowestNonZeroColumn(const Tableau& t, int r);
 // Phase 1: the lowest eligible column with a positive entry in row r.
 int LowestRaisingColumn(const Tableau& t, int r);
 
-// What the largest entry of a row is the largest of: its positive entries,
-// or every entry by magnitude.
-enum class Largest { Positive, Magnitude };
-
-// The eligible column with the largest entry of `row`: phase 2 enters the
-// largest objective entry, the guarded phase 1 raises through the largest
-// positive entry, and the stable method's equality phase takes the entry of
-// largest magnitude.
-int LargestEntryColumn(const Tableau& t, int row, Largest largest);
+// The eligible column with the largest positive entry of `row`, a running
+// maximum from 0 replaced only by a greater entry: phase 2 enters the largest
+// objective entry, and the guarded phase 1 raises through the largest
+// positive entry.
+int LargestPositiveColumn(const Tableau& t, int row);
 
 // The ratio test of phase 2 and of the walk, for any kind of number: among
 // the m rows for which `isNegative` holds (their entry in the entering

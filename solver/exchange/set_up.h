@@ -1,13 +1,5 @@
-// The tableau of a problem as the run starts from it: every slack basic, the
-// objective in maximising form, x1..xn on the columns.
+// The ground floor's set-up under the path that code written against
+// the exchange wing includes; new code includes solver/set_up.h.
 #pragma once
 
-#include "solver/exchange/tableau.h"
-#include "solver/problem.h"
-
-namespace pivora {
-
-// Builds the tableau of P.
-void SetUp(Tableau& t, const Problem& P);
-
-} // namespace pivora
+#include "solver/set_up.h"

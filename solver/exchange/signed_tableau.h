@@ -4,7 +4,7 @@
 // it. Rules written against this view are written once for both.
 #pragma once
 
-#include "solver/exchange/tableau.h"
+#include "solver/tableau.h"
 
 namespace pivora {
 

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "solver/exchange/pivot.h"
-#include "solver/exchange/save_solution.h"
 #include "solver/exchange/selection_rules.h"
 #include "solver/floating_point.h"
 #include "solver/proof/outcome_proof.h"
+#include "solver/save_solution.h"
 
 namespace pivora {
 namespace {

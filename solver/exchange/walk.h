@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "solver/exchange/recording.h"
-#include "solver/exchange/tableau.h"
 #include "solver/problem.h"
 #include "solver/proof/basis_proof.h"
+#include "solver/tableau.h"
 
 namespace pivora {
 

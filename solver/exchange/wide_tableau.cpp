@@ -33,7 +33,7 @@ mpfr_exp_t ExponentOf(mpfr_srcptr x)
 
 } // namespace
 
-WideTableau::WideTableau(Tableau& t, int bits) : t(t), residueBits_(bits - ResidueMarginBits)
+WideTableau::WideTableau(Tableau& t, int bits) : StableTableau(t), residueBits_(bits - ResidueMarginBits)
 {
     const FlagsScope quiet;
     for (int i = 0; i <= t.m; ++i) {
@@ -61,17 +61,6 @@ int WideTableau::CompareRatios(int a, int b, int s) const
     mpfr_div(ratioA_, x_[a][n], x_[a][s], MPFR_RNDN);
     mpfr_div(ratioB_, x_[b][n], x_[b][s], MPFR_RNDN);
     return mpfr_cmpabs(ratioA_, ratioB_);
-}
-
-int WideTableau::LargestMagnitudeColumn(int r) const
-{
-    int s = -1;
-    for (int j = 0; j < t.n; ++j) {
-        if (t.IsEligible(j) && !mpfr_zero_p(x_[r][j]) && (s < 0 || mpfr_cmpabs(x_[r][j], x_[r][s]) > 0)) {
-            s = j;
-        }
-    }
-    return s;
 }
 
 void WideTableau::DividePivotRow(int r, mpfr_srcptr p)

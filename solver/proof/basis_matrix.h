@@ -3,9 +3,9 @@
 // point part of the proof.
 #pragma once
 
+#include "solver/outcome.h"
 #include "solver/problem.h"
 #include "solver/proof/verified_inverse.h"
-#include "solver/run_certificate.h"
 
 namespace pivora {
 

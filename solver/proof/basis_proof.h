@@ -28,9 +28,9 @@
 
 #include <memory>
 
+#include "solver/outcome.h"
 #include "solver/problem.h"
 #include "solver/records.h"
-#include "solver/run_certificate.h"
 
 namespace pivora {
 

@@ -1,5 +1,7 @@
 // Extended values as exact rationals (GMP) and back: the exact method and the
-// basis proof compute in rationals and report in Extended.
+// basis proof compute in rationals and report in Extended. The proof wing's
+// face toward the rest of the program: the command line's exact report and
+// core's exact views read the wing through this header alone.
 #pragma once
 
 #include <gmpxx.h>

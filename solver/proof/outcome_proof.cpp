@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "solver/exchange/save_solution.h"
 #include "solver/floating_point.h"
+#include "solver/save_solution.h"
 
 namespace pivora {
 namespace {
@@ -49,7 +49,7 @@ BasisVerdict OptimalityOf(const BasisProof& proof, const Tableau& t)
 // Row r proves that no solution exists: its basic variable, held >= 0 (or at
 // 0, an equality's slack), is by the proven signs of the row below 0 (or
 // away from 0) for every choice of the non-basic variables >= 0.
-bool RowProvesInfeasibility(const BasisProof& proof, const Problem& P, const Tableau& t, int r)
+bool SignsProveNoSolution(const BasisProof& proof, const Problem& P, const Tableau& t, int r)
 {
     const ProvenSign constant = proof.Constant(r).sign;
     ProvenValue row[MaxVariables];
@@ -73,7 +73,7 @@ bool RowProvesInfeasibility(const BasisProof& proof, const Problem& P, const Tab
 
 // The basis is proven feasible and column s an improving direction that no
 // row limits, by the proven signs of the column and its objective entry.
-bool ColumnProvesUnboundedness(const BasisProof& proof, const Problem& P, const Tableau& t, int s)
+bool SignsProveUnbounded(const BasisProof& proof, const Problem& P, const Tableau& t, int s)
 {
     if (!t.IsEligible(s) || proof.ObjectiveEntry(s).sign != ProvenSign::Positive ||
         FeasibilityOf(proof, P, t) != BasisVerdict::Proven) {
@@ -124,33 +124,36 @@ bool CloseTo(const TSolutions& S, const TSolutions& exact, int k, const Problem&
 }
 
 // Every solution's basis proven feasible (solution 1's optimal), and every
-// recorded value close to the exact one of its basis.
-bool ProvesOptimum(const Problem& P, const Outcome& outcome, StopFlag stop)
+// recorded value close to the exact one of its basis: the outcome; solution
+// 1's basis proven optimal, but not all of that: the first optimum.
+BasesProve WhatBasesProveOfOptimum(const Problem& P, const Outcome& outcome, StopFlag stop)
 {
     const Certificate& certificate = outcome.certificate;
     auto exact = std::make_unique<TSolutions>();
     BasisProof proof;
     Tableau t;
+    BasesProve proven = BasesProve::Nothing;
     for (int k = 1; k <= outcome.NSol; ++k) {
         if (stop.Raised()) {
-            return false;
+            return BasesProve::Nothing;
         }
         const BasisLabels& basis = certificate.solutionBasis[k - 1];
         t.Relabel(P.m(), P.n(), basis);
         if (!proof.Prove(P, basis, certificate.equalityOfColumn)) {
-            return false;
+            return proven;
         }
         const Claim claim{k == 1 ? Claim::Kind::Optimal : Claim::Kind::Feasible};
         if (VerdictOn(claim, proof, P, t) != BasisVerdict::Proven) {
-            return false;
+            return proven;
         }
+        proven = BasesProve::FirstOptimum;
         LoadProvenValues(proof, t);
         SaveSolution(t, P.Sigma(), *exact, k);
         if (!CloseTo(outcome.S, *exact, k, P, t)) {
-            return false;
+            return proven;
         }
     }
-    return true;
+    return BasesProve::Outcome;
 }
 
 } // namespace
@@ -166,12 +169,12 @@ BasisVerdict VerdictOn(const Claim& claim, const BasisProof& proof, const Proble
         return FeasibilityOf(proof, P, t);
     case Claim::Kind::NoSolution: {
         const int r = claim.at;
-        const bool proven = r >= 0 && (RowProvesInfeasibility(proof, P, t, r) || proof.ProvesInfeasible(r));
+        const bool proven = r >= 0 && (SignsProveNoSolution(proof, P, t, r) || proof.ProvesInfeasible(r));
         return proven ? BasisVerdict::Proven : BasisVerdict::Undecided;
     }
     case Claim::Kind::Unbounded: {
         const int s = claim.at;
-        const bool proven = s >= 0 && (ColumnProvesUnboundedness(proof, P, t, s) || proof.ProvesUnbounded(s));
+        const bool proven = s >= 0 && (SignsProveUnbounded(proof, P, t, s) || proof.ProvesUnbounded(s));
         return proven ? BasisVerdict::Proven : BasisVerdict::Undecided;
     }
     case Claim::Kind::Nothing:
@@ -180,24 +183,24 @@ BasisVerdict VerdictOn(const Claim& claim, const BasisProof& proof, const Proble
     return BasisVerdict::Undecided;
 }
 
-bool BasesProveOutcome(const Problem& P, const Outcome& outcome, StopFlag stop)
+BasesProve WhatBasesProve(const Problem& P, const Outcome& outcome, StopFlag stop)
 {
     // Comparing values may overflow on extreme problems; that fails the
     // comparison but is no fault of the run.
     FlagsScope quiet;
     if (outcome.NSol >= 1) {
-        return ProvesOptimum(P, outcome, stop);
+        return WhatBasesProveOfOptimum(P, outcome, stop);
     }
     const Certificate& certificate = outcome.certificate;
     const Claim claim = outcome.NSol == 0 ? Claim{Claim::Kind::NoSolution, certificate.provingRow}
                                           : Claim{Claim::Kind::Unbounded, certificate.provingColumn};
     BasisProof proof;
     if (claim.at < 0 || !proof.Prove(P, certificate.finalBasis, certificate.equalityOfColumn)) {
-        return false;
+        return BasesProve::Nothing;
     }
     Tableau t;
     t.Relabel(P.m(), P.n(), certificate.finalBasis);
-    return VerdictOn(claim, proof, P, t) == BasisVerdict::Proven;
+    return VerdictOn(claim, proof, P, t) == BasisVerdict::Proven ? BasesProve::Outcome : BasesProve::Nothing;
 }
 
 void RewriteFromBases(const Problem& P, Outcome& outcome, StopFlag stop)

@@ -4,6 +4,7 @@
 // status and an arithmetic fault. Then the exact arithmetic's conversions on
 // their own.
 #include "cli/exact_solution.h"
+#include "tests/cli/run_pivora_solve.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -29,52 +30,11 @@ namespace fs = std::filesystem;
 
 const std::string Data = PIVORA_TEST_DATA;
 
-struct Result {
-    int exit = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// A scratch folder of this test program, for files the tests write and for
-// what the program prints; removed when the program ends.
-struct ScratchFolder {
-    fs::path path = fs::temp_directory_path() / ("pivora_solve_test_" + std::to_string(::getpid()));
-    ScratchFolder() { fs::create_directories(path); }
-    ~ScratchFolder() { fs::remove_all(path); }
-};
-
-const fs::path& Scratch()
-{
-    static const ScratchFolder folder;
-    return folder.path;
-}
-
 fs::path WriteFile(const std::string& name, const std::string& text)
 {
     const fs::path path = Scratch() / name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
-}
-
-// Runs pivora-solve with the arguments (already quoted where needed) and,
-// when given, a file on standard input.
-Result Solve(const std::string& arguments, const std::string& standardInput = "")
-{
-    const fs::path out = Scratch() / "out.txt";
-    const fs::path err = Scratch() / "err.txt";
-    std::string command = std::string(PIVORA_SOLVE) + " " + arguments + " >" + out.string() + " 2>" + err.string();
-    if (!standardInput.empty())
-        command += " <" + standardInput;
-    const int status = std::system(command.c_str());
-    return {WEXITSTATUS(status), ReadText(out), ReadText(err)};
 }
 
 std::string DataFile(const std::string& name)
@@ -282,7 +242,11 @@ INSTANTIATE_TEST_SUITE_P(
     BadInput, Refusals,
     testing::Values(
         RefusalCase{"IntegerMarkers", "", DataFile("p0033.mps"), "",
-                    "integer markers: only the continuous linear program is solved; --relax"},
+                    "p0033.mps:35: integer variables ('MARKER' 'INTORG'): only the continuous linear program is "
+                    "solved; --relax"},
+        RefusalCase{"GeneralSection", "", "general.lp",
+                    "Maximize\n obj: x\nSubject To\n c: x <= 4\nGenerals\n x\nEnd\n",
+                    "general.lp:6: integer variables (the Generals section): only the continuous"},
         RefusalCase{"QuadraticSectionAfterEndata", "", "qp.mps",
                     "NAME QP\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 1\nRHS\n rhs c1 4\nENDATA\n"
                     "QUADOBJ\n x x 2\nENDATA\n",
@@ -297,15 +261,32 @@ INSTANTIATE_TEST_SUITE_P(
                     "52 variables after conversion, 2 over the limit (26 columns of the model, 26 free columns"},
         RefusalCase{"MissingFile", "", DataFile("no_such_file.mps"), "", "cannot open the file"},
         RefusalCase{"UnknownEnding", "", DataFile("README.md"), "", "give --format"},
-        RefusalCase{"DigitsOutOfRange", "--digits 16", DataFile("afiro.mps"), "", "--digits: Value 16 not in range"},
-        RefusalCase{"DigitsNotANumber", "--digits many", DataFile("afiro.mps"), "", "--digits"},
-        RefusalCase{"UnknownLanguage", "--lang fr", DataFile("afiro.mps"), "", "--lang: Check fr value in {"},
-        RefusalCase{"UnknownFormat", "--format xml", DataFile("afiro.mps"), "", "--format: Check xml value in {"},
-        RefusalCase{"UnknownOption", "--fast", DataFile("afiro.mps"), "", "not expected: --fast"},
-        RefusalCase{"NoFile", "--brief", "", "", "FILE is required"},
-        RefusalCase{"TwoFiles", DataFile("afiro.mps"), DataFile("sc50b.mps"), "", "not expected"},
-        RefusalCase{"MaxAndMin", "--max --min", DataFile("afiro.mps"), "", ": the objective has one sense"},
-        RefusalCase{"JsonAndBrief", "--json --brief", DataFile("afiro.mps"), "", ": JSON always carries every figure"}),
+        RefusalCase{"DigitsOutOfRange", "--digits 16", DataFile("afiro.mps"), "",
+                    "pivora-solve: --digits 16: a whole number from 3 to 15 expected\n"},
+        RefusalCase{"DigitsNotANumber", "--digits many", DataFile("afiro.mps"), "",
+                    "pivora-solve: --digits many: a whole number from 3 to 15 expected\n"},
+        RefusalCase{"DigitsWithoutValue", DataFile("afiro.mps"), "--digits", "",
+                    "pivora-solve: --digits needs a value: P\n"},
+        RefusalCase{"DigitsTakingTheNextOption", "--digits --json", DataFile("afiro.mps"), "",
+                    "pivora-solve: --digits needs a value: P\n"},
+        RefusalCase{"LanguageTwice", "--lang de --lang en", DataFile("afiro.mps"), "",
+                    "pivora-solve: --lang is given twice: once is enough\n"},
+        RefusalCase{"UnknownLanguage", "--lang fr", DataFile("afiro.mps"), "",
+                    "pivora-solve: --lang fr: de or en expected\n"},
+        RefusalCase{"LanguageByItsNumber", "--lang 0", DataFile("afiro.mps"), "",
+                    "pivora-solve: --lang 0: de or en expected\n"},
+        RefusalCase{"UnknownFormat", "--format xml", DataFile("afiro.mps"), "",
+                    "pivora-solve: --format xml: mps, freemps or lp expected\n"},
+        RefusalCase{"FormatByItsNumber", "--format 1", DataFile("afiro.mps"), "",
+                    "pivora-solve: --format 1: mps, freemps or lp expected\n"},
+        RefusalCase{"UnknownOption", "--fast", DataFile("afiro.mps"), "", "pivora-solve: no such option: --fast\n"},
+        RefusalCase{"NoFile", "--brief", "", "",
+                    "pivora-solve: no FILE given: the model file, or - for standard input\n"},
+        RefusalCase{"TwoFiles", DataFile("afiro.mps"), DataFile("sc50b.mps"), "", "sc50b.mps: one model at a time\n"},
+        RefusalCase{"MaxAndMin", "--max --min", DataFile("afiro.mps"), "",
+                    "pivora-solve: --max and --min cannot be given together: the objective has one sense\n"},
+        RefusalCase{"JsonAndBrief", "--json --brief", DataFile("afiro.mps"), "",
+                    "pivora-solve: --json and --brief cannot be given together: JSON always carries every figure\n"}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 // Right-hand sides and coefficients are taken as written, however large or
@@ -447,8 +428,7 @@ TEST(PivoraSolve, EveryPairOfOptionsWorksOrIsRefusedWithAReason)
             const Result r = Solve(base + pair + " " + file.string());
             if (refused.count({options[a].args, options[b].args})) {
                 EXPECT_EQ(r.exit, 2) << pair;
-                EXPECT_TRUE(r.err.find(" excludes ") != std::string::npos && r.err.find(": ") != std::string::npos)
-                    << pair << ": " << r.err;
+                EXPECT_NE(r.err.find(" cannot be given together: "), std::string::npos) << pair << ": " << r.err;
                 continue;
             }
             EXPECT_EQ(r.exit, 0) << pair << ": " << r.err;
@@ -577,7 +557,8 @@ TEST(PivoraSolve, HelpListsEveryOptionThenTheExplanations)
         size_t at = 0;
         for (const char* part :
              {"Usage: pivora-solve", "--format mps|freemps|lp", "--digits P", "--brief", "--lang de|en", "--json",
-              "--exact", "--relax", "Reading the report:", "reduced_cost is", "Exit status:", "Examples:"}) {
+              "--exact", "--relax", "Reading the report:", "reduced_cost is", "Proofs (--exact):", "\"left_out\"",
+              "Steps (--steps):", "Ranges (--ranges):", "Exit status:", "Examples:"}) {
             at = help.out.find(part, at);
             EXPECT_NE(at, std::string::npos) << asked << ": " << part;
         }

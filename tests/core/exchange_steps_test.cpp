@@ -2,7 +2,7 @@
 // recorded steps: the run's own, to the last bit.
 #include "core/exchange_steps.h"
 
-#include "solver/exchange/save_solution.h"
+#include "solver/save_solution.h"
 #include "solver/solve.h"
 #include "tests/solver/linear_program.h"
 #include "tests/solver/random_programs.h"
@@ -245,11 +245,11 @@ TEST(ExchangeSteps, LastLineSaysHowTheOutcomeWasReached)
     };
     const Ending endings[] = {
         {EndingStep::Bases, "it was kept because the proofs of its bases confirm it."},
+        {EndingStep::OptimalBasis, "the solutions were written afresh from the proofs of their bases."},
         {EndingStep::Repair, "solved again by the stable method and its basis proven (7 exchange steps, not shown)."},
         {EndingStep::HigherPrecision,
          "solved again by the stable method in 1024-bit arithmetic and its basis proven (7 exchange steps"},
-        {EndingStep::ProvenSteps, "solved again by the proven method, every step on a proof of its basis (7 exchange"},
-        {EndingStep::ExactWithinBudget, "solved again by the exact method in rational arithmetic (7 exchange steps"},
+        {EndingStep::Exact, "solved again by the exact method in rational arithmetic (7 exchange steps"},
     };
     auto solved = SolveProgram(WorkedExample());
     for (const Ending& ending : endings) {

@@ -179,6 +179,19 @@ TEST(SolveCommand, ArithmeticFaultLeavesTheReportEmptyAndTheDefaultsWritten)
     EXPECT_EQ(controls.ZF.cell(2, 1), "0");
 }
 
+// A window runs the solver elsewhere and learns of a fault from the stage's
+// end, as a value with the fault's text, not as an error.
+TEST(SolveCommand, AFaultEndsTheStageAsAValueWithItsText)
+{
+    CellTableControls controls = Typed({{"1", "", "", "1E100"}, {"", "1", "<", "1"}}, {"1E4900", ""});
+    auto records = std::make_unique<SolveRecords>();
+    ASSERT_TRUE(BeginSolveCommand(controls, Edition::English, *records));
+    const std::atomic<bool> stop{false};
+    EXPECT_EQ(SolveOrFault(*records, stop, SolveUnlessStopped), SolveEnd::Faulted);
+    EXPECT_EQ(records->fault, "Floating point overflow");
+    EXPECT_EQ(records->run, nullptr);
+}
+
 // The stages a window runs apart: reading, solving unless stopped, the
 // report. A stop the solver sees leaves the records unsolved.
 TEST(SolveCommand, StagesSolveUnlessStopped)

@@ -45,12 +45,10 @@ TEST(LastResort, GivesTheTrueOutcomeOfBadlyScaledProblems)
 }
 
 // At 14 x 14 with magnitudes 1e-160..1e160 the stable method's Extended
-// outcome is refuted on most of these problems, and the exact method's
-// numbers grow past its budget; the stable method in higher precision answers
-// most of them, and the proven method, each step from a proof of its basis,
-// what that leaves, before the exact method runs. Their outcomes must be the
-// true ones too.
-TEST(LastResort, HigherPrecisionAndProvenStepsGiveTheTrueOutcomeBeyondTheExactBudget)
+// outcome is refuted on most of these problems; the stable method in higher
+// precision answers most of them, and the exact method what that leaves.
+// Their outcomes must be the true ones too.
+TEST(LastResort, HigherPrecisionAndTheExactMethodGiveTheTrueOutcome)
 {
     std::mt19937_64 rng(20261216);
     int higherPrecision = 0;
@@ -61,7 +59,7 @@ TEST(LastResort, HigherPrecisionAndProvenStepsGiveTheTrueOutcomeBeyondTheExactBu
         const ExactResult exact = SolveExactly(lp);
         EXPECT_EQ(std::min(run->NSol, 1), OutcomeOf(exact));
         const EndingStep step = run->trace.endedBy;
-        if (step != EndingStep::HigherPrecision && step != EndingStep::ProvenSteps) {
+        if (step != EndingStep::HigherPrecision && step != EndingStep::Exact) {
             continue;
         }
         higherPrecision += step == EndingStep::HigherPrecision;

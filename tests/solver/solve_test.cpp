@@ -2,9 +2,9 @@
 // seeded problems drawn by the tests' generators, each named after what it
 // catches, with the step that must end it. A step broken so that it no longer
 // ends its problem (a check that refuses an outcome that holds, bases that
-// prove nothing, a repair round that changes nothing, an exact method that
-// never stays within its budget) hands the problem on to a later step, and
-// its row fails; so does any row whose outcome is not the true one. Last, a
+// prove nothing, a repair round that changes nothing, a proposal in higher
+// precision never proven) hands the problem on to a later step, and its row
+// fails; so does any row whose outcome is not the true one. Last, a
 // Solve asked to stop, in each of its longer steps.
 #include <algorithm>
 #include <atomic>
@@ -45,9 +45,10 @@ LinearProgram Draw(const Seeded& problem)
     return programs.Next(problem.size, problem.size, SpreadKinds[problem.kind]);
 }
 
-// What the cycling guard did in the rule's run: nothing, fire, or fire and
-// have the values written afresh from the bases.
-enum class Guard { Quiet, Fired, Rewritten };
+// What the cycling guard did in the rule's run: nothing, fire, fire and make
+// the tableau afresh from the problem, or fire and have the values written
+// afresh from the bases.
+enum class Guard { Quiet, Fired, MadeAfresh, Rewritten };
 
 struct Ending {
     const char* name;
@@ -74,8 +75,13 @@ const Ending Endings[] = {
     {"RuleOptimumHolds", {Spreads, Integers, 2, 1}, EndingStep::Check},
     {"RuleNoSolutionHolds", {Spreads, Reals, 2, 2}, EndingStep::Check},
     {"GuardedOptimumMeetsTheProblem", {Spreads, Reals, 8, 138}, EndingStep::Check, Guard::Fired},
+    // The flush had put the rule's tableau wrong before the guard fired.
+    {"GuardedOptimumOnATableauMadeAfresh", {Spreads, BinaryOrders, 12, 65}, EndingStep::Check, Guard::MadeAfresh},
     {"GuardedOptimumRewrittenFromItsBases", {Spreads, BinaryOrders, 10, 154}, EndingStep::Check, Guard::Rewritten},
     {"OptimumTheCheckDoubtsItsBasesProve", {Spreads, BinaryOrders, 2, 7}, EndingStep::Bases},
+    {"OptimumOnTheRulesBasisProvenOptimalWhereItsValuesFailed",
+     {Spreads, BinaryOrders, 3, 64},
+     EndingStep::OptimalBasis},
     {"NoSolutionTheCheckDoubtsItsBasesProve", {Spreads, BinaryOrders, 4, 69}, EndingStep::Bases},
     {"UnboundedTheCheckDoubtsItsBasesProve", {Orders, DecimalOrders, 3, 18}, EndingStep::Bases},
     {"ProposedOptimumProvenAtOnce", {Spreads, BinaryOrders, 2, 37}, EndingStep::Proposal},
@@ -91,24 +97,24 @@ const Ending Endings[] = {
      832,
      1},
     {"UnboundednessProposedInHigherPrecisionWhereARepairFails",
-     {Orders, OrdersOfTwo, 14, 146},
+     {Orders, OrdersOfTwo, 13, 167},
      EndingStep::HigherPrecision,
      Quiet,
      128,
      1,
      1},
     {"UnboundednessProposedAgainFromWhereTheFirstProposalEnded",
-     {Spreads, BinaryOrders, 6, 397},
+     {Spreads, BinaryOrders, 10, 328},
      EndingStep::HigherPrecision,
      Quiet,
      128,
      2},
-    {"OptimumProposedIn1024Bits", {Orders, DecimalOrders, 7, 139}, EndingStep::HigherPrecision, Quiet, 1024, 3},
+    {"OptimumProposedIn1024Bits", {Orders, DecimalOrders, 9, 189}, EndingStep::HigherPrecision, Quiet, 1024, 3},
     {"OptimumProposedIn2048Bits", {Orders, DecimalOrders, 9, 145}, EndingStep::HigherPrecision, Quiet, 2048, 4},
-    {"UnboundedByProvenStepsWhereHigherPrecisionFails", {Orders, DecimalOrders, 11, 113}, EndingStep::ProvenSteps},
-    {"OptimumOfProvenSteps", {Orders, DecimalOrders, 14, 354}, EndingStep::ProvenSteps},
-    {"NoSolutionOfTheExactMethodWithinItsBudget", {Orders, DecimalOrders, 13, 262}, EndingStep::ExactWithinBudget},
-    {"OptimumOfTheExactMethodWithinItsBudget", {Orders, DecimalOrders, 11, 56}, EndingStep::ExactWithinBudget},
+    // Every proposal left unproven: the exact method from the best basis.
+    {"UnboundedOfTheExactMethodWhereEveryProposalFails", {Orders, DecimalOrders, 8, 43}, EndingStep::Exact},
+    {"NoSolutionOfTheExactMethod", {Orders, DecimalOrders, 13, 262}, EndingStep::Exact},
+    {"OptimumOfTheExactMethod", {Orders, DecimalOrders, 11, 56}, EndingStep::Exact},
 };
 
 const char* NameOf(EndingStep step)
@@ -120,20 +126,16 @@ const char* NameOf(EndingStep step)
         return "the check";
     case EndingStep::Bases:
         return "the bases";
+    case EndingStep::OptimalBasis:
+        return "its optimal basis";
     case EndingStep::Proposal:
         return "the proposal";
     case EndingStep::Repair:
         return "a repair";
     case EndingStep::HigherPrecision:
         return "the proposal in higher precision";
-    case EndingStep::ProvenSteps:
-        return "the proven steps";
-    case EndingStep::ExactWithinBudget:
-        return "the exact method within its budget";
-    case EndingStep::HighestPrecision:
-        return "the proposal in the highest precision";
-    case EndingStep::Refused:
-        return "a refusal";
+    case EndingStep::Exact:
+        return "the exact method";
     case EndingStep::Stopped:
         return "a stop";
     }
@@ -149,6 +151,9 @@ Guard GuardOf(const Trace& trace)
 {
     if (trace.rewrittenFromBases) {
         return Guard::Rewritten;
+    }
+    if (trace.tableauMadeAfresh) {
+        return Guard::MadeAfresh;
     }
     return trace.guardFired[Phase1] || trace.guardFired[Phase2] ? Guard::Fired : Guard::Quiet;
 }
@@ -183,10 +188,9 @@ Guard GuardOf(const Trace& trace)
 // exchange step; values written from proofs are the exact ones rounded.
 Extended ToleranceOf(const Ending& ending)
 {
-    const bool proven = ending.guard == Guard::Rewritten || ending.step == EndingStep::Proposal ||
-        ending.step == EndingStep::Repair || ending.step == EndingStep::HigherPrecision ||
-        ending.step == EndingStep::ProvenSteps || ending.step == EndingStep::ExactWithinBudget ||
-        ending.step == EndingStep::HighestPrecision;
+    const bool proven = ending.guard == Guard::Rewritten || ending.step == EndingStep::OptimalBasis ||
+        ending.step == EndingStep::Proposal || ending.step == EndingStep::Repair ||
+        ending.step == EndingStep::HigherPrecision || ending.step == EndingStep::Exact;
     return proven ? 0x1p-63L : 1e-9L;
 }
 
@@ -306,26 +310,6 @@ TEST(StoppedSolve, TheRuleStopsBetweenItsExchangeSteps)
     const auto run = SolveStoppedAfter(KleeMintysCube(), std::chrono::milliseconds(20), verdict);
     EXPECT_EQ(verdict, Verdict::Stopped);
     EXPECT_LT(run->trace.rule.steps[Phase2], CyclingBackstopSteps);
-}
-
-// A refused Solve must never read as "no solution": its records stay as the
-// caller left them, as a stopped Solve's do.
-TEST(RefusedSolve, LeavesTheRecordsAsTheyWere)
-{
-    const LinearProgram lp = Draw({Spreads, Integers, 2, 1});
-    const TProblem matrix = lp.Matrix();
-    const Problem P(matrix, lp.m(), lp.n());
-    auto outcome = std::make_unique<Outcome>();
-    outcome->refused = true;
-    outcome->NSol = 0;
-    outcome->columns = 1;
-    auto S = std::make_unique<TSolutions>();
-    (*S)[0][0] = 7;
-    int NSol = 99;
-    WriteRecords(*outcome, P, *S, NSol);
-    EXPECT_EQ(outcome->verdict(), Verdict::Refused);
-    EXPECT_EQ(NSol, 99);
-    EXPECT_EQ((*S)[0][0], 7);
 }
 
 } // namespace

@@ -218,25 +218,6 @@ TEST_P(SolvingTest, AQuickSolveShowsNoPanel)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-// Where the solver proves no outcome, the report says so in the edition's
-// words, and the grids keep what was typed.
-TEST_P(SolvingTest, AnUnprovenOutcomeIsReportedAsSuch)
-{
-    FormDriver f(GetParam(), [](SolveRecords& records, const std::atomic<bool>&) {
-        records.unproven = true;
-        return SolveEnd::Solved;
-    });
-    ASSERT_TRUE(f.active);
-    f.type(f.NB(), 1, 1, "1");
-    f.type(f.NB(), 4, 1, "7");
-    f.type(f.ZF(), 1, 1, "2.5");
-    f.clickSolve();
-    EXPECT_EQ(f.Sol()->toPlainText(), german() ? U("KEIN BEWIESENES ERGEBNIS!") : U("NO PROVEN RESULT!"));
-    EXPECT_EQ(f.NB()->cell(1, 1), "1");
-    EXPECT_EQ(f.NB()->cell(4, 1), "7");
-    EXPECT_EQ(f.ZF()->cell(1, 1), "2.5");
-}
-
 fpu_control_t ControlWord()
 {
     fpu_control_t word;

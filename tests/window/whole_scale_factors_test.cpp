@@ -26,5 +26,22 @@ TEST(WholeScaleFactors, RoundEveryFactorAndKeepTheRest)
         EXPECT_EQ(RoundedScreenScaleFactors(screen.set), screen.rounded) << screen.set;
 }
 
+// Rounded up, 1.5 gives 2, which puts the window 1976 pixels wide beyond a
+// screen of 1920: there the factor goes down until the window fits.
+TEST(WholeScaleFactors, RoundDownWhereTheWindowWouldNotFit)
+{
+    const struct {
+        int rounded;
+        QSize available;
+        int fitting;
+    } cases[] = {
+        {1, {1366, 768}, 1},  {2, {1366, 768}, 1},  {2, {1920, 1080}, 1}, {2, {1920, 1050}, 1}, {2, {2560, 1440}, 2},
+        {3, {2560, 1440}, 2}, {2, {3840, 2160}, 2}, {4, {3840, 2160}, 3}, {2, {800, 600}, 1},   {0, {1920, 1080}, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WholeFactorThatFits(c.rounded, c.available), c.fitting)
+            << c.rounded << " on " << c.available.width() << " x " << c.available.height();
+}
+
 } // namespace
 } // namespace pivora

@@ -31,6 +31,13 @@ std::string MpsWith(const std::string& number)
         "\nENDATA\n";
 }
 
+// Up to the BOUNDS section of a one-column model (line 7); bounds follow
+// from line 8.
+std::string MpsHeadForBounds()
+{
+    return "NAME T\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 1\nBOUNDS\n";
+}
+
 bool SameBits(Extended a, Extended b)
 {
     return std::memcmp(&a, &b, 10) == 0;
@@ -78,6 +85,64 @@ TEST(ReadModel, NumbersBeyondTheRangeAreRefusedWithFileLineAndText)
             << badMps.error;
         EXPECT_NE(badMps.error.find(c.error), std::string::npos) << badMps.error;
     }
+}
+
+// What files write is read; what only the window's reading would take
+// ("1e" as 1, "." as 0) is refused, as GLPK refuses it.
+TEST(ReadModel, NumbersMustBeWrittenAsFilesWriteThem)
+{
+    for (const char* text : {"1.e5", ".5", "5.", "+1", "-0.25E-3", "007"}) {
+        const ReadOutcome read = Read(MpsWith(text), FileFormat::FreeMps);
+        EXPECT_TRUE(read.ok) << text << ": " << read.error;
+    }
+    for (const char* text : {"1e", "1e+", "-.", ".", "1d3", "0x10", "nan", "inf", "1,5", "+-1", "1e5.5", "e5"}) {
+        const ReadOutcome read = Read(MpsWith(text), FileFormat::FreeMps);
+        EXPECT_EQ(read.error, "m:6: coefficient \"" + std::string(text) + "\" is not a number") << text;
+    }
+    // In an LP file an "e" after a number belongs to it.
+    for (const char* text : {"4e", "4E+"}) {
+        const ReadOutcome read =
+            Read("Maximize\n obj: x\nSubject To\n c1: " + std::string(text) + " x <= 4\nEnd\n", FileFormat::CplexLp);
+        EXPECT_EQ(read.error, "m:4: coefficient \"" + std::string(text) + "\" is not a number") << text;
+    }
+}
+
+// A second lower or a second upper bound on one column: refused in MPS,
+// where each bound type sets one side or both (GLPK's rule), replacing the
+// first with a warning in LP.
+TEST(ReadModel, SecondBoundsOfAColumn)
+{
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* error; // empty: read
+    } cases[] = {
+        {"UP", "UP", "m:9: column x has a second upper bound (the first on line 8)"},
+        {"LO", "FX", "m:9: column x has a second lower bound (the first on line 8)"},
+        {"MI", "LO", "m:9: column x has a second lower bound (the first on line 8)"},
+        {"FR", "UP", "m:9: column x has a second upper bound (the first on line 8)"},
+        {"UP", "BV", "m:9: column x has a second upper bound (the first on line 8)"},
+        {"LO", "UP", ""},
+        {"MI", "UP", ""},
+        {"PL", "LO", ""},
+    };
+    auto line = [](const char* type) {
+        const std::string t = type;
+        return " " + t + " bnd x" + (t == "MI" || t == "PL" || t == "FR" || t == "BV" ? "" : " 2") + "\n";
+    };
+    for (const Case& c : cases) {
+        const ReadOutcome read =
+            Read(MpsHeadForBounds() + line(c.first) + line(c.second) + "ENDATA\n", FileFormat::Mps);
+        EXPECT_EQ(read.error, c.error) << c.first << " " << c.second;
+    }
+    const ReadOutcome lp = Read("Maximize\n obj: x\nSubject To\n c1: x <= 4\nBounds\n x <= 3\n x <= 2\n x >= 1\nEnd\n",
+                                FileFormat::CplexLp);
+    ASSERT_TRUE(lp.ok) << lp.error;
+    EXPECT_EQ(lp.model.columns[0].upper.text, "2");
+    ASSERT_EQ(lp.warnings.size(), 1u);
+    EXPECT_EQ(lp.warnings[0],
+              "m:7: warning: column x has a second upper bound (the first on line 6): the second "
+              "replaces it");
 }
 
 // Right-hand sides and coefficients are always finite as written; bounds at
@@ -239,6 +304,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "m:9: warning: RHS set rhs2 ignored: only the first, rhs1, is read"},
         MessageCase{"TextAfterEndata", FileFormat::Mps, MpsHead + "COLUMNS\n x obj 1 c1 1\nENDATA\nmore\n",
                     "m:8: warning: the text after ENDATA is ignored"},
+        MessageCase{"ConstraintWithoutTerms", FileFormat::CplexLp,
+                    "Minimize\n obj: x\nSubject To\n c1: x <= 4\n c2: = +0\nEnd\n",
+                    "m:5: warning: constraint c2 has no terms: read as 0 = its right-hand side"},
         MessageCase{"TextAfterEnd", FileFormat::CplexLp, "Minimize\n obj: x\nSubject To\n c1: x <= 4\nEnd\nmore\n",
                     "m:6: warning: the text after End is ignored"}),
     [](const testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
@@ -277,6 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "m:2: variable x appears twice in the objective, found \"x\""},
         MessageCase{"NoSense", FileFormat::CplexLp, "Subject To\n c1: x <= 1\nEnd\n",
                     "m:1: Minimize or Maximize expected at the start, found \"Subject\""},
+        MessageCase{"RangeWithoutTerms", FileFormat::CplexLp, "Minimize\n obj: x\nSubject To\n c1: 1 <= <= 2\nEnd\n",
+                    "m:4: a variable expected in constraint c1, found \"<=\""},
         MessageCase{"MissingRelation", FileFormat::CplexLp, "Minimize\n obj: x\nSubject To\n c1: x 4\nEnd\n",
                     "m:4: a relation (<=, >= or =) expected, found \"4\""},
         MessageCase{"UnknownRow", FileFormat::FreeMps, MpsHead + "COLUMNS\n x obj 1 c2 1\nENDATA\n",

@@ -159,7 +159,7 @@ struct Tally {
     int fired = 0;
     int replaced = 0;
     int kept = 0;
-    int refused = 0;
+    int exact = 0;
 };
 
 const char* OutcomeName(const ExactResult& exact)
@@ -190,7 +190,7 @@ void RunClass(const SizeClass& size, std::uint64_t seed)
             tally.fired += s.checkFired;
             tally.replaced += s.outcomeReplaced;
             tally.kept += s.keptByBases;
-            tally.refused += s.endedBy == EndingStep::Refused;
+            tally.exact += s.endedBy == EndingStep::Exact;
 
             const auto rulesText = [&] {
                 return ::testing::Message()
@@ -209,7 +209,7 @@ void RunClass(const SizeClass& size, std::uint64_t seed)
         std::cout << "sizes " << size.lo << ".." << size.hi << ", " << kind.name << ": " << tally.trials
                   << " problems, rules wrong in " << tally.rulesWrong << ", check fired in " << tally.fired
                   << ", kept by its bases in " << tally.kept << ", outcome replaced in " << tally.replaced
-                  << ", refused in " << tally.refused << "\n";
+                  << ", ended by the exact method in " << tally.exact << "\n";
     }
 }
 

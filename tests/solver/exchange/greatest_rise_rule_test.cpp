@@ -1,11 +1,12 @@
-// The greatest-rise rule on small tableaux in 128 bits: the column that lifts
-// the row furthest, where the lowest-label rule would take the lowest label;
-// never a column whose step lifts nothing.
+// The greatest-rise rule on small tableaux, in Extended and in 128 bits
+// alike: the column that lifts the row furthest, where the lowest-label rule
+// would take the lowest label; never a column whose step lifts nothing.
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "solver/exchange/greatest_rise_rule.h"
+#include "solver/exchange/wide_tableau.h"
 #include "tests/solver/exchange/three_by_two.h"
 
 namespace pivora {
@@ -17,10 +18,14 @@ using testing::ThreeByTwo;
 // column 0 wherever it may.
 const std::vector<Extended> Labels = {1, 2, 0, 0};
 
+// The column the rule chooses on the tableau's Extended numbers, which must
+// be the one it chooses on the same numbers in 128 bits.
 int GreatestRise(Tableau t, int row)
 {
     const WideTableau wide(t, 128);
-    return GreatestRiseColumn(wide, row);
+    const int column = GreatestRiseColumn(ExtendedStableTableau(t), row);
+    EXPECT_EQ(GreatestRiseColumn(wide, row), column) << "in 128 bits";
+    return column;
 }
 
 // Raising row 0 (constant -2^100). Through column 0 the feasible row 1 stops

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "solver/exchange/tableau.h"
+#include "solver/tableau.h"
 
 namespace pivora::testing {
 

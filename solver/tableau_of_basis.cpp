@@ -1,9 +1,9 @@
-#include "solver/exchange/tableau_of_basis.h"
+#include "solver/tableau_of_basis.h"
 
 #include <cmath>
 
-#include "solver/exchange/set_up.h"
 #include "solver/floating_point.h"
+#include "solver/set_up.h"
 
 namespace pivora {
 namespace {
@@ -18,27 +18,8 @@ bool BasicIn(const BasisLabels& basis, int m, int label)
     return false;
 }
 
-int BasicRow(const Tableau& t, int label)
-{
-    for (int i = 0; i < t.m; ++i) {
-        if (static_cast<int>(t.RowLabel(i)) == label) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-int NonBasicColumn(const Tableau& t, int label)
-{
-    for (int j = 0; j < t.n; ++j) {
-        if (static_cast<int>(t.ColumnLabel(j)) == label) {
-            return j;
-        }
-    }
-    return -1;
-}
-
-// Of the rows whose variable is not basic in `basis`, the one with the
+// The row through which the variable of column s enters on the way to
+// `basis`: of the rows whose variable is not basic there, the one with the
 // largest entry in column s; -1 if all of them are 0.
 int LeavingRowToward(const Tableau& t, const BasisLabels& basis, int s)
 {
@@ -73,7 +54,7 @@ bool MoveToBasis(const Problem& P, const BasisLabels& basis, ExchangeStepOn exch
         if (BasicRow(t, label) >= 0) {
             continue;
         }
-        const int s = NonBasicColumn(t, label);
+        const int s = NonBasicColumn(t, equalityOfColumn, label);
         const int r = s < 0 ? -1 : LeavingRowToward(t, basis, s);
         if (r < 0) {
             return false;
@@ -85,6 +66,30 @@ bool MoveToBasis(const Problem& P, const BasisLabels& basis, ExchangeStepOn exch
         exchange(t, r, s);
     }
     return true;
+}
+
+int BasicRow(const Tableau& t, int label)
+{
+    for (int i = 0; i < t.m; ++i) {
+        if (static_cast<int>(t.RowLabel(i)) == label) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int NonBasicColumn(const Tableau& t, const int* equalityOfColumn, int label)
+{
+    for (int j = 0; j < t.n; ++j) {
+        const int column = static_cast<int>(t.ColumnLabel(j));
+        if (column == label && label != 0) {
+            return j;
+        }
+        if (column == 0 && label < 0 && equalityOfColumn[j] == -label) {
+            return j;
+        }
+    }
+    return -1;
 }
 
 bool BasicValuesMeetProblem(const Problem& P, const Tableau& t, Extended tolerance)

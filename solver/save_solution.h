@@ -1,8 +1,8 @@
 // Records the basic solution of a tableau as one column of the solution table.
 #pragma once
 
-#include "solver/exchange/tableau.h"
 #include "solver/records.h"
+#include "solver/tableau.h"
 
 namespace pivora {
 

@@ -1,4 +1,4 @@
-#include "solver/exchange/set_up.h"
+#include "solver/set_up.h"
 
 namespace pivora {
 namespace {

@@ -1,4 +1,4 @@
-#include "solver/exchange/save_solution.h"
+#include "solver/save_solution.h"
 
 namespace pivora {
 

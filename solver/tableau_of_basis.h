@@ -1,12 +1,14 @@
-// The tableau of a basis made afresh from the problem: the set-up, then the
-// exchange steps that bring in the basis's variables. A run whose tableau
-// has gathered the rounding and the flushes of hundreds of steps goes on
-// from the same basis on entries only a few steps old.
+// The tableau of a basis made from the problem: the set-up, then the exchange
+// steps that bring in the basis's variables; and whether a tableau's values
+// still meet the problem. A run whose tableau has gathered the rounding and
+// the flushes of hundreds of steps goes on from the same basis on entries
+// only a few steps old, and a view shows the tableau of any basis a run
+// recorded.
 #pragma once
 
-#include "solver/exchange/tableau.h"
 #include "solver/outcome.h"
 #include "solver/problem.h"
+#include "solver/tableau.h"
 
 namespace pivora {
 
@@ -19,9 +21,17 @@ using ExchangeStepOn = void (*)(Tableau& t, int r, int s);
 // of a row whose variable is not basic in it, the largest entry of its column
 // first. equalityOfColumn gets, for every column labelled 0, the constraint
 // (1..m) whose slack it holds, and 0 for the other columns. False when the
-// steps cannot reach the basis (t is then left part of the way).
+// steps cannot reach the basis (a label it does not know, or a singular
+// basis); t is then left part of the way.
 bool MoveToBasis(const Problem& P, const BasisLabels& basis, ExchangeStepOn exchange, Tableau& t,
                  int* equalityOfColumn);
+
+// The row of t whose basic variable has `label`; -1 if it is not basic.
+int BasicRow(const Tableau& t, int label);
+// The column of t whose non-basic variable has `label`, the slack of an
+// equality found by equalityOfColumn (as filled by MoveToBasis); -1 if it is
+// basic.
+int NonBasicColumn(const Tableau& t, const int* equalityOfColumn, int label);
 
 // Whether the basic values of t meet P within `tolerance` of the terms that
 // make each constraint: the slack that P gives at the basic solution's x
