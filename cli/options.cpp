@@ -125,6 +125,55 @@ Ranges (--ranges):
   ranges are proven from the file's decimals, as fractions (strings "p/q"
   in JSON), when solution 1's basis is proven optimal for them.
 
+Fractions (--fractions):
+  Each solution's figures computed exactly from its basis, the run's own
+  exchange steps made again in exact arithmetic (where its cycling guard or a
+  later method ended the run, the proven final basis instead), and the ranges
+  of solution 1's basis, as fractions of the decimals written ("0.1" is
+  1/10). A fraction whose numerator or denominator would pass 12 digits is
+  written as a decimal after "≈"; past 2 seconds the steps left show the
+  run's decimals. With --exact the report is the proven one.
+
+Dual (--dual):
+  The dual of the model as solved (every variable measured from a bound, so
+  >= 0; ranges, upper bounds and free variables as the solver's rows and
+  columns): a variable u[row] per row, signed by its relation, a constraint
+  per variable, the objective W; then u and the surplus v[column] of each
+  constraint from solution 1's basis, W equal to the optimum, and the pairs
+  of complementary slackness (a row's slack with its u, a variable with its
+  v). For no solution or an unbounded optimum, what that means for the dual.
+  With --exact or --fractions in fractions of the file's decimals. With
+  --json: "dual": {"status", "objective", "variables": {row: u}, "surplus":
+  {column: v}}, and with --exact "exact" the same as fractions "p/q".
+
+No feasible solution:
+  The report ends with the smallest set of rows and bounds that cannot hold
+  together: from the multipliers of the final basis, shrunk one member at a
+  time, each removal proven feasible or infeasible again in rational
+  arithmetic on the file's decimals, until without any one member the others
+  can all hold. Each member with its multiplier: every member times its
+  multiplier, added up, gives 0 <= a negative sum. A range's side counts by
+  itself ("r >= 2"), a bound as written ("x <= 4"); the two parts of a free
+  column keep their bounds, and a fixed column its value. A search that
+  passes 2 seconds stops and gives the set it has, which may not be the
+  smallest. With --json: "conflict": [names of its rows and bounds], and
+  "conflict_irreducible": false where the search stopped.
+
+All optima (--all-optima):
+  Every vertex of the optimal face once, with every column's value and
+  every row's slack, the report's solutions marked by their numbers, then
+  the face's unbounded directions (each from every point of the face). The
+  search goes from solution 1's basis over every optimal basis next to one
+  it has reached, in rational arithmetic on the file's decimals as written,
+  so that the list is proven complete; it stops at 1,000 vertices or after
+  2 seconds and then says so. With --exact the values are fractions. With
+  --json: "all_optima": {"vertices": [{"x": {...}, "slack": {...}}],
+  "rays": [{"x", "slack"}], "complete": true | false}, and "stopped_by"
+  ("vertex limit", "time limit" or "no exact optimum") when not complete;
+  null without an optimum. A face along which a free column runs without
+  end in both directions holds whole lines and has no corners: then one
+  point of it ("point") and the directions describe it.
+
 Limits: at most 50 constraints and 50 variables after conversion (each range
 adds a row, each variable with both bounds a row, each free variable a
 variable).
@@ -226,7 +275,17 @@ public:
         app_.add_flag("--ranges", o.ranges,
                       "after the report, the sensitivity ranges of solution 1's basis (with --json, the member "
                       "\"ranges\")");
+        app_.add_flag("--fractions", o.fractions,
+                      "the report, and with --steps and --ranges the tableaus and ranges, in exact fractions of the "
+                      "file's decimals (\"p/q\"; a decimal after \"≈\" where one would pass 12 digits)");
+        app_.add_flag("--dual", o.dual,
+                      "after the report, the dual problem written out, its solution from solution 1's shadow prices "
+                      "and the complementary slackness pairs (with --json, the member \"dual\")");
+        app_.add_flag("--all-optima", o.allOptima,
+                      "after the report, every optimal corner (vertex) of the optimum and its unbounded directions, "
+                      "the list proven complete (with --json, the member \"all_optima\")");
         Excludes(json, "--brief", "JSON always carries every figure");
+        Excludes(json, "--fractions", "JSON's exact fractions come with --exact");
         Excludes(json, "--digits", "JSON numbers carry 21 digits: the 80-bit value read back");
         Excludes(json, "--lang", "JSON's keys and words are the same in both languages");
         Excludes(app_.get_option("--exact"), "--digits", "--exact writes exact fractions, not rounded digits");

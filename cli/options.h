@@ -22,6 +22,9 @@ struct Options {
     bool quiet = false;
     bool steps = false;           // the exchange steps after the report
     bool ranges = false;          // the sensitivity ranges of solution 1's basis after the report
+    bool fractions = false;       // the report, steps and ranges in exact fractions of the file's decimals
+    bool dual = false;            // the dual problem and its solution after the report
+    bool allOptima = false;       // every optimal corner after the report
     std::optional<bool> maximize; // --max or --min: the objective's sense, whatever the file says
 };
 

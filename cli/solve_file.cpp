@@ -1,9 +1,13 @@
 #include "cli/solve_file.h"
 
+#include "cli/all_optima_report.h"
 #include "cli/exact_ranges.h"
 #include "cli/exact_report.h"
 #include "cli/exact_solution.h"
 #include "cli/json_report.h"
+#include "cli/model_conflict.h"
+#include "cli/model_dual.h"
+#include "cli/model_fractions.h"
 #include "cli/model_report.h"
 #include "cli/steps_and_ranges.h"
 #include "core/edition_texts.h"
@@ -77,6 +81,11 @@ void WriteLines(std::ostream& out, const std::vector<std::string>& lines)
 void WriteReport(const Options& options, const LpModel& model, const SolverForm& form, const Run& run,
                  std::ostream& out)
 {
+    if (options.fractions) {
+        WriteLines(out,
+                   FractionReportOf(options.edition, model, form, run.solve.outcome, !options.brief, options.digits));
+        return;
+    }
     auto format = [&](Extended v) { return FormatNumber(v, options.digits, '.'); };
     const std::string optimum = run.NSol >= 1 ? format(run.S[0][0]) : "";
     const ReportContent content = ModelReportContent(model, run.NSol, optimum, SolutionsOf(run, form), format);
@@ -89,6 +98,14 @@ std::optional<ExactRanges> ProvenRanges(const LpModel& model, const SolverForm& 
     if (run.NSol < 1)
         return std::nullopt;
     return ProveRanges(model, form, run.certificate.solutionBasis[0]);
+}
+
+// Every optimal corner of the run's optimum; none without one.
+std::optional<ModelFace> AllOptimaOf(const LpModel& model, const SolverForm& form, const Run& run)
+{
+    if (run.NSol < 1)
+        return std::nullopt;
+    return ModelOptimalFace(model, form, run.NSol, run.certificate);
 }
 
 void WriteJson(const Options& options, const LpModel& model, const SolverForm& form, const Run& run, std::ostream& out)
@@ -107,20 +124,38 @@ void WriteJson(const Options& options, const LpModel& model, const SolverForm& f
         more += ExactRangesJson(ProvenRanges(model, form, run));
     else if (options.ranges)
         more += RangesJson(solutions.empty() ? std::nullopt : ModelRanges(model, form, run.solve, solutions[0]));
+    if (options.dual)
+        more += DualJson(model, form, run.solve.outcome, options.exact);
+    if (run.NSol == 0)
+        more += ConflictJson(ConflictOfModel(model, form, run.certificate.finalBasis));
+    if (options.allOptima) {
+        const std::optional<ModelFace> face = AllOptimaOf(model, form, run);
+        more += AllOptimaJson(model, face ? &*face : nullptr, options.exact);
+    }
     out << JsonReport(model, run.NSol, run.S[0][0], solutions, duals, more) << '\n';
 }
 
-// The steps and the ranges after the report, a blank line before each.
+// Why there is no solution, the steps, the ranges, the dual and every optimal
+// corner after the report, a blank line before each.
 void WriteStepsAndRanges(const Options& options, const LpModel& model, const SolverForm& form, const Run& run,
                          std::ostream& out)
 {
     const EditionTexts& texts = TextsOf(options.edition);
     const Problem P(form.records.P, form.records.m, form.records.n);
+    if (run.NSol == 0) {
+        out << '\n';
+        WriteLines(out, ModelConflictLines(options.edition, ConflictOfModel(model, form, run.certificate.finalBasis)));
+    }
     if (options.steps) {
         out << '\n';
-        WriteLines(out, StepsLines(texts, P, run.solve, SolverNames(model, form), options.digits));
+        WriteLines(out,
+                   options.fractions ? FractionStepsOf(options.edition, model, form, run.solve, options.digits)
+                                     : StepsLines(texts, P, run.solve, SolverNames(model, form), options.digits));
     }
-    if (options.ranges && options.exact) {
+    if (options.ranges && options.fractions && !options.exact) {
+        out << '\n';
+        WriteLines(out, FractionRangesOf(options.edition, model, form, run.solve.outcome, options.digits));
+    } else if (options.ranges && options.exact) {
         out << '\n';
         WriteLines(out, ExactRangesLines(texts, ProvenRanges(model, form, run), run.NSol));
     } else if (options.ranges) {
@@ -130,6 +165,20 @@ void WriteStepsAndRanges(const Options& options, const LpModel& model, const Sol
                    RangesLines(texts,
                                solutions.empty() ? std::nullopt : ModelRanges(model, form, run.solve, solutions[0]),
                                options.digits));
+    }
+    if (options.dual) {
+        out << '\n';
+        const DualRequest request{options.fractions, options.exact, options.digits};
+        WriteLines(out,
+                   DualLines(texts, DualTextsOf(options.edition),
+                             ModelDual(options.edition, model, form, run.solve.outcome, request)));
+    }
+    if (options.allOptima) {
+        const std::optional<ModelFace> face = AllOptimaOf(model, form, run);
+        const FaceListing listing =
+            face ? ModelFaceListing(model, *face, options.digits, options.exact, !options.brief) : FaceListing{};
+        out << '\n';
+        WriteLines(out, AllOptimaLines(texts, AllOptimaTextsOf(options.edition), listing));
     }
 }
 

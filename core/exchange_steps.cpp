@@ -6,29 +6,22 @@
 namespace pivora {
 namespace {
 
-std::string TableauCell(Extended value, int digits, bool pivot)
+std::string TableauCell(const std::string& text, bool pivot)
 {
-    const std::string text = FormatNumber(value, digits, '.');
     return pivot ? "[" + text + "]" : " " + text + " ";
 }
 
-struct PivotMark {
-    int row = -1;
-    int column = -1;
-};
-
-std::vector<std::string> TableauLines(const Tableau& t, const LabelNames& names, int sigma, int digits, PivotMark pivot)
+std::vector<std::string> TableLines(const TableauTable& table)
 {
     std::vector<TextRow> rows;
     TextRow header{""};
-    for (int j = 0; j < t.n; ++j)
-        header.push_back(names.Of(int(t.ColumnLabel(j))) + " ");
-    header.push_back("1 ");
+    for (const std::string& name : table.columnNames)
+        header.push_back(name + " ");
     rows.push_back(header);
-    for (int i = 0; i <= t.m; ++i) {
-        TextRow row{i < t.m ? names.Of(int(t.RowLabel(i))) : sigma > 0 ? "Z" : "-Z"};
-        for (int j = 0; j <= t.n; ++j)
-            row.push_back(TableauCell(t.T[i][j], digits, i == pivot.row && j == pivot.column));
+    for (size_t i = 0; i < table.rowNames.size(); ++i) {
+        TextRow row{table.rowNames[i]};
+        for (size_t j = 0; j < table.cells[i].size(); ++j)
+            row.push_back(TableauCell(table.cells[i][j], int(i) == table.pivotRow && int(j) == table.pivotColumn));
         rows.push_back(row);
     }
     return AlignedLines(rows, 1);
@@ -138,27 +131,77 @@ void ReplaySteps(const Problem& P, const SolveRun& run, int steps,
     ReplaySteps(P, run.outcome, run.trace, steps, visit);
 }
 
-std::vector<std::string> StepsLines(const EditionTexts& texts, const Problem& P, const SolveRun& run,
-                                    const LabelNames& names, int digits)
+TableauCells DecimalCells(int digits)
+{
+    return [digits](const Tableau& t, int) {
+        return [&t, digits](int i, int j) { return FormatNumber(t.T[i][j], digits, '.'); };
+    };
+}
+
+TableauTable TableOf(const std::vector<int>& rowLabels, const std::vector<int>& columnLabels, const LabelNames& names,
+                     int sigma, const CellWriter& cell)
+{
+    TableauTable table;
+    for (const int label : columnLabels)
+        table.columnNames.push_back(names.Of(label));
+    table.columnNames.push_back("1");
+    for (const int label : rowLabels)
+        table.rowNames.push_back(names.Of(label));
+    table.rowNames.push_back(sigma > 0 ? "Z" : "-Z");
+    for (size_t i = 0; i <= rowLabels.size(); ++i) {
+        std::vector<std::string> row;
+        for (size_t j = 0; j <= columnLabels.size(); ++j)
+            row.push_back(cell(int(i), int(j)));
+        table.cells.push_back(std::move(row));
+    }
+    return table;
+}
+
+StepsSheet StepsSheetOf(const EditionTexts& texts, const Problem& P, const SolveRun& run, const LabelNames& names,
+                        const TableauCells& cells)
 {
     const ExchangeRecord& rule = run.trace.rule;
     const int shown = ShownSteps(run.trace);
-    std::vector<std::string> lines = SplitLines(texts.pivotNote);
-    lines.push_back("");
-    if (rule.Total() == 0)
-        lines = {std::string(texts.noSteps), ""};
+    StepsSheet sheet;
+    sheet.note = rule.Total() == 0 ? std::vector<std::string>{std::string(texts.noSteps)} : SplitLines(texts.pivotNote);
     ReplaySteps(P, run, shown, [&](const Tableau& t, int done) {
-        lines.push_back(done == 0 ? std::string(texts.startingTableau)
-                                  : StepHeading(texts, rule.first[done - 1], done, names));
-        const PivotMark next = done < shown ? PivotMark{rule.first[done].row, rule.first[done].column} : PivotMark{};
-        Append(lines, TableauLines(t, names, P.Sigma(), digits, next));
-        lines.push_back("");
+        const BasisLabels labels = t.Labels();
+        StepsBlock block;
+        block.heading =
+            done == 0 ? std::string(texts.startingTableau) : StepHeading(texts, rule.first[done - 1], done, names);
+        block.table =
+            TableOf(std::vector<int>(labels.rowLabel, labels.rowLabel + t.m),
+                    std::vector<int>(labels.columnLabel, labels.columnLabel + t.n), names, P.Sigma(), cells(t, done));
+        if (done < shown) {
+            block.table.pivotRow = rule.first[done].row;
+            block.table.pivotColumn = rule.first[done].column;
+        }
+        sheet.blocks.push_back(std::move(block));
     });
-    Append(lines, LeftOutLines(texts, run.trace, shown));
-    Append(lines, EndingLines(texts, run.trace));
+    Append(sheet.closing, LeftOutLines(texts, run.trace, shown));
+    Append(sheet.closing, EndingLines(texts, run.trace));
+    return sheet;
+}
+
+std::vector<std::string> SheetLines(const StepsSheet& sheet)
+{
+    std::vector<std::string> lines = sheet.note;
+    lines.push_back("");
+    for (const StepsBlock& block : sheet.blocks) {
+        lines.push_back(block.heading);
+        Append(lines, TableLines(block.table));
+        lines.push_back("");
+    }
+    Append(lines, sheet.closing);
     while (!lines.empty() && lines.back().empty())
         lines.pop_back();
     return lines;
+}
+
+std::vector<std::string> StepsLines(const EditionTexts& texts, const Problem& P, const SolveRun& run,
+                                    const LabelNames& names, int digits)
+{
+    return SheetLines(StepsSheetOf(texts, P, run, names, DecimalCells(digits)));
 }
 
 } // namespace pivora

@@ -40,8 +40,54 @@ int ShownSteps(const Trace& trace);
 // The phase's name in the texts of an edition.
 std::string_view PhaseName(const EditionTexts& texts, RunPhase phase);
 
-// The whole text: tableaus with the next pivot marked, each step's heading,
-// then what followed the steps shown and how the outcome was reached.
+// One tableau as a table: the names of its columns (the non-basic
+// variables, then "1" for the constants) and of its rows (the basic
+// variables, then the objective), its entries as text, and the pivot of the
+// next step where one follows.
+struct TableauTable {
+    std::vector<std::string> columnNames;
+    std::vector<std::string> rowNames;
+    std::vector<std::vector<std::string>> cells; // rows, the objective's last; columns, the constants' last
+    int pivotRow = -1;
+    int pivotColumn = -1;
+};
+
+struct StepsBlock {
+    std::string heading;
+    TableauTable table;
+};
+
+// The steps as a view sets them: the lines above the tableaus, each tableau
+// under its heading, the lines below.
+struct StepsSheet {
+    std::vector<std::string> note;
+    std::vector<StepsBlock> blocks;
+    std::vector<std::string> closing;
+};
+
+// The text of entry (i, j) of one tableau.
+using CellWriter = std::function<std::string(int i, int j)>;
+// The writer for the tableau after `stepsDone` steps, called once for each
+// tableau in order.
+using TableauCells = std::function<CellWriter(const Tableau& t, int stepsDone)>;
+
+// The entries as the run computed them, with `digits` significant digits.
+TableauCells DecimalCells(int digits);
+
+// A table of labelled rows and columns; its pivot is none.
+TableauTable TableOf(const std::vector<int>& rowLabels, const std::vector<int>& columnLabels, const LabelNames& names,
+                     int sigma, const CellWriter& cell);
+
+// Tableaus with the next pivot marked, each step's heading, then what
+// followed the steps shown and how the outcome was reached.
+StepsSheet StepsSheetOf(const EditionTexts& texts, const Problem& P, const SolveRun& run, const LabelNames& names,
+                        const TableauCells& cells);
+
+// The sheet as plain text: each table aligned in a fixed-width font, the
+// pivot in [ ].
+std::vector<std::string> SheetLines(const StepsSheet& sheet);
+
+// The whole text, in decimals.
 std::vector<std::string> StepsLines(const EditionTexts& texts, const Problem& P, const SolveRun& run,
                                     const LabelNames& names, int digits);
 

@@ -63,7 +63,17 @@ ReportItem TableItem(std::string_view letter, int index, Extended entry, int dig
     return item;
 }
 
-ReportContent ContentOf(const EditionTexts& texts, const SolveRecords& records, int digits, char decimalSeparator)
+} // namespace
+
+CleanedEntry CleanEntry(Extended entry)
+{
+    const Extended v = std::fabs(entry) < CleaningBound ? 0.0L : entry;
+    if (v < 0)
+        return {0.0L, true, std::fabs(v)};
+    return {v, false, 0.0L};
+}
+
+ReportContent ReportContentOf(const EditionTexts& texts, const SolveRecords& records, int digits, char decimalSeparator)
 {
     ReportContent content;
     content.NSol = records.NSol;
@@ -86,16 +96,6 @@ ReportContent ContentOf(const EditionTexts& texts, const SolveRecords& records, 
         content.solutions.push_back(std::move(solution));
     }
     return content;
-}
-
-} // namespace
-
-CleanedEntry CleanEntry(Extended entry)
-{
-    const Extended v = std::fabs(entry) < CleaningBound ? 0.0L : entry;
-    if (v < 0)
-        return {0.0L, true, std::fabs(v)};
-    return {v, false, 0.0L};
 }
 
 std::vector<std::string> ReportLines(const EditionTexts& texts, const ReportContent& content, bool details)
@@ -124,7 +124,7 @@ void WriteReport(SolveControls& controls, const EditionTexts& texts, char decima
 {
     const bool details = controls.detailsTicked();
     const std::vector<std::string> lines =
-        ReportLines(texts, ContentOf(texts, records, controls.digits(), decimalSeparator), details);
+        ReportLines(texts, ReportContentOf(texts, records, controls.digits(), decimalSeparator), details);
     if (records.NSol >= 1) {
         // An empty first line, deleted once the report stands, so that the
         // report starts with its header and the caret stands at its start.

@@ -49,6 +49,11 @@ struct ReportContent {
     std::vector<ReportSolution> solutions;
 };
 
+// The window's report content: x1..xn and y1..ym of each recorded solution,
+// cleaned from the solution table, with `digits` significant digits.
+ReportContent ReportContentOf(const EditionTexts& texts, const SolveRecords& records, int digits,
+                              char decimalSeparator);
+
 // The report's lines, top to bottom: a verdict line, or the header, the
 // optimum and each solution. The slack lines and the markers on the variable
 // lines belong to the detailed report.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -120,6 +121,7 @@ QString CellGrid::cell(int col, int row) const
 void CellGrid::setCell(int col, int row, const QString& text)
 {
     finishTyping();
+    clearMarks();
     cells_.setCell(col, row, text.toStdString());
     if (col == currentColumn_ && row == currentRow_)
         showCurrentText();
@@ -130,6 +132,7 @@ void CellGrid::setCell(int col, int row, const QString& text)
 void CellGrid::changeCells(const std::function<void(CellTable&)>& change)
 {
     finishTyping();
+    clearMarks();
     change(cells_);
     showCurrentText();
     viewport()->update();
@@ -139,6 +142,7 @@ void CellGrid::changeCells(const std::function<void(CellTable&)>& change)
 // At least the header and one data column (row) are shown, at most the table.
 void CellGrid::setShownColumns(int count)
 {
+    clearMarks();
     shownColumns_ = std::clamp(count, 2, CellTable::Columns);
     updateScrollBars();
     moveCurrentCell(currentColumn_, currentRow_);
@@ -148,6 +152,7 @@ void CellGrid::setShownColumns(int count)
 
 void CellGrid::setShownRows(int count)
 {
+    clearMarks();
     shownRows_ = std::clamp(count, 2, CellTable::Rows);
     updateScrollBars();
     moveCurrentCell(currentColumn_, currentRow_);
@@ -224,6 +229,7 @@ void CellGrid::showCurrentText()
 
 void CellGrid::storeEditedText(const QString& text)
 {
+    clearMarks();
     cells_.setCell(currentColumn_, currentRow_, text.toStdString());
     emit cellsChanged();
 }
@@ -338,17 +344,18 @@ bool CellGrid::viewportEvent(QEvent* event)
     return mouseEvent(event, QPoint(0, 0)) || showCellToolTip(event) || QAbstractScrollArea::viewportEvent(event);
 }
 
-// A help event over the editor reaches the viewport in its coordinates.
+// A help event over the editor reaches the viewport in its coordinates. A
+// marked row header has a tip of its own.
 bool CellGrid::showCellToolTip(QEvent* event)
 {
-    if (event->type() != QEvent::ToolTip || !cellToolTips_)
+    if (event->type() != QEvent::ToolTip)
         return false;
     auto* help = static_cast<QHelpEvent*>(event);
     int col = 0;
     int row = 0;
-    if (!cellHit(help->pos(), col, row) || col == 0 || row == 0)
+    if (!cellHit(help->pos(), col, row) || row == 0 || (col == 0 && !isMarked(row)) || (col > 0 && !cellToolTips_))
         return false;
-    const QString tip = cellToolTips_(col, row);
+    const QString tip = col == 0 ? markToolTip_ : cellToolTips_(col, row);
     if (tip.isEmpty())
         return false;
     QToolTip::showText(help->globalPos(), tip, viewport());
@@ -492,11 +499,38 @@ void CellGrid::paintEvent(QPaintEvent*)
             paintCell(painter, col, row);
 }
 
+void CellGrid::markRows(const std::vector<int>& rows, const QString& toolTip)
+{
+    markedRows_ = rows;
+    markToolTip_ = toolTip;
+    viewport()->update();
+}
+
+bool CellGrid::isMarked(int row) const
+{
+    return std::find(markedRows_.begin(), markedRows_.end(), row) != markedRows_.end();
+}
+
+void CellGrid::clearMarks()
+{
+    if (markedRows_.empty())
+        return;
+    markedRows_.clear();
+    viewport()->update();
+}
+
+// A marked row header is tinted toward red, with a bar at its left edge.
 void CellGrid::paintCell(QPainter& painter, int col, int row) const
 {
     const QRect cell = cellRect(col, row);
     const bool header = col == 0 || row == 0;
-    painter.fillRect(cell, palette().color(header ? QPalette::Button : QPalette::Base));
+    const bool marked = col == 0 && row > 0 && isMarked(row);
+    QColor background = palette().color(header ? QPalette::Button : QPalette::Base);
+    if (marked)
+        background = QColor((background.red() + 255) / 2, background.green() * 3 / 5, background.blue() * 3 / 5);
+    painter.fillRect(cell, background);
+    if (marked)
+        painter.fillRect(QRect(cell.left(), cell.top(), 3, cell.height()), QColor(200, 0, 0));
     // The lines right of and below the cell, filled rather than stroked: a
     // filled pixel covers whole device pixels at any whole scale factor,
     // where a stroked line would straddle two cells.

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace pivora {
 
@@ -78,6 +79,11 @@ public:
     // undo covers the typing until then.
     void finishTyping();
 
+    // Marks the headers of data rows `rows` (1..), each with `toolTip`, until
+    // the next edit: typing, a cell written by the program, a count changed.
+    void markRows(const std::vector<int>& rows, const QString& toolTip);
+    const std::vector<int>& markedRows() const { return markedRows_; }
+
     // Clipboard text with tabs or line breaks is a block, which the grid
     // hands on (`blockPasteAsked`); any other text goes into the cell being
     // edited.
@@ -137,6 +143,8 @@ private:
     bool cellHit(const QPoint& at, int& col, int& row) const;
     void placeEditor();
     void paintCell(QPainter& painter, int col, int row) const;
+    bool isMarked(int row) const;
+    void clearMarks();
 
     CellTable cells_;
     int shownColumns_ = 2;
@@ -146,6 +154,8 @@ private:
     CellEditor* editor_;
     QString typedFrom_; // the current cell's text when the typing in it began
     bool forwardingKey_ = false;
+    std::vector<int> markedRows_;
+    QString markToolTip_;
     std::function<QString(int col, int row)> cellToolTips_;
 };
 

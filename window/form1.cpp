@@ -3,8 +3,10 @@
 #include "core/cell_block.h"
 #include "core/edition_texts.h"
 #include "core/grid_layout.h"
+#include "window/all_optima_view.h"
 #include "window/application.h"
 #include "window/cell_grid.h"
+#include "window/conflict_view.h"
 #include "window/count_box.h"
 #include "window/digits_box.h"
 #include "window/edition_icon.h"
@@ -15,6 +17,7 @@
 #include "window/report_area.h"
 #include "window/report_views.h"
 #include "window/solve_worker.h"
+#include "window/steps_view.h"
 #include "window/text_views.h"
 #include "window/working_panel.h"
 
@@ -409,6 +412,10 @@ void TForm1::addReportMenu()
     views_ = new ReportViews(*Sol, *this);
     views_->add(StepsView(edition_));
     views_->add(RangesView(edition_));
+    views_->add(DetailedReportView(edition_));
+    views_->add(DualView(edition_));
+    views_->add(ConflictView(edition_, *NB));
+    views_->add(AllOptimaView(edition_));
 }
 
 void TForm1::showRun(std::shared_ptr<const SolveRecords> records)

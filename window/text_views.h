@@ -1,5 +1,6 @@
-// The report's two text views: the exchange steps of the shown run (after
-// every outcome) and the sensitivity ranges of its optimum.
+// The report's views of text, each with the check box "Fractions": the
+// sensitivity ranges of the shown optimum, the detailed report of every
+// solution, and the dual problem.
 #pragma once
 
 #include "core/edition.h"
@@ -7,7 +8,8 @@
 
 namespace pivora {
 
-ReportViewKind StepsView(Edition edition);
 ReportViewKind RangesView(Edition edition);
+ReportViewKind DetailedReportView(Edition edition);
+ReportViewKind DualView(Edition edition);
 
 } // namespace pivora

@@ -12,16 +12,20 @@
 
 namespace pivora {
 
-TextWindow::TextWindow(const ViewTexts& texts, RunLines lines, QWidget* parent)
-    : ReportView(texts.title, texts.earlierMark, parent), lines_(std::move(lines)), text_(new QPlainTextEdit(this))
+QPlainTextEdit* ViewText(QWidget* parent)
 {
-    text_->setObjectName(QStringLiteral("text"));
-    text_->setReadOnly(true);
-    // Read-only text is still reached by Tab and walked by the arrow keys.
-    text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    auto* text = new QPlainTextEdit(parent);
+    text->setObjectName(QStringLiteral("text"));
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    return text;
+}
 
+TextWindow::TextWindow(const ViewTexts& texts, RunLines lines, QWidget* parent)
+    : ReportView(texts.title, texts.earlierMark, parent), lines_(std::move(lines)), text_(ViewText(this))
+{
     auto* copy = new QPushButton(texts.copy, this);
     copy->setObjectName(QStringLiteral("copy"));
     connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(text()); });

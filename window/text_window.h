@@ -13,6 +13,10 @@ namespace pivora {
 // The view's lines for a run.
 using RunLines = std::function<QStringList(const ShownRun& run)>;
 
+// The views' text area: read-only yet reached by Tab and walked by the arrow
+// keys, a fixed-width font, lines never wrapped.
+QPlainTextEdit* ViewText(QWidget* parent);
+
 // The texts a view's window is made with, the edition's.
 struct ViewTexts {
     QString title;

@@ -104,13 +104,23 @@ TEST(PivoraSolve, AfiroExactOptimumIsTheFraction)
     EXPECT_EQ(Lines(exact.out).at(2), "Optimum: Zmin = -406659/875");
 }
 
+// An infeasible model's report ends with why: galenet's supplies S1 and S2
+// (20 and 20) cannot meet the demands D6, D7 and D8 (10, 20 and 10) through
+// the nodes NODE4 and NODE5 once the arc T35 carries at most 10.
 TEST(PivoraSolve, VerdictsAreResults)
 {
     const Result infeasible = Solve(DataFile("galenet.mps"));
     EXPECT_EQ(infeasible.exit, 0);
-    EXPECT_EQ(infeasible.out, "NO SOLUTION!\n");
-    EXPECT_EQ(Solve("--lang de " + DataFile("galenet.mps")).out, "KEINE LÖSUNG!\n");
-    EXPECT_EQ(Solve("--json " + DataFile("galenet.mps")).out, "{\"status\": \"infeasible\", \"solutions\": []}\n");
+    const std::vector<std::string> lines = Lines(infeasible.out);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "NO SOLUTION!");
+    EXPECT_EQ(lines[2], "Why no solution:");
+    EXPECT_EQ(Lines(Solve("--lang de " + DataFile("galenet.mps")).out).at(0), "KEINE LÖSUNG!");
+    const auto json = nlohmann::json::parse(Solve("--json " + DataFile("galenet.mps")).out);
+    EXPECT_EQ(json["status"], "infeasible");
+    EXPECT_TRUE(json["solutions"].empty());
+    EXPECT_EQ(json["conflict"],
+              nlohmann::json::parse(R"(["S1", "S2", "NODE4", "NODE5", "D6", "D7", "D8", "T35 <= 10."])"));
 
     const Result unbounded = Solve(DataFile("unbounded.lp"));
     EXPECT_EQ(unbounded.exit, 0);
@@ -407,12 +417,27 @@ TEST(PivoraSolve, EveryPairOfOptionsWorksOrIsRefusedWithAReason)
          [&](const Result& r) {
              return has(r.out, {"Ranges of solution 1", "Bereiche der Basis", "\"ranges\""});
          }},
+        // With --exact the report is the proven one, in fractions anyway.
+        {"--fractions",
+         [&](const Result& r) {
+             return has(
+                 r.out,
+                 {"In fractions of the numbers", "In Brüchen der Zahlen", "Proven optimal", "als optimal bewiesen"});
+         }},
+        {"--dual",
+         [&](const Result& r) {
+             return has(r.out, {"The dual problem", "Das duale Problem", "\"dual\""});
+         }},
+        {"--all-optima",
+         [&](const Result& r) {
+             return has(r.out, {"optimal corner", "optimale Ecke", "\"all_optima\""});
+         }},
     };
-    const std::set<std::pair<std::string, std::string>> refused = {{"--brief", "--json"},
-                                                                   {"--digits 3", "--json"},
-                                                                   {"--lang de", "--json"},
-                                                                   {"--digits 3", "--exact"},
-                                                                   {"--max", "--min"}};
+    const std::set<std::pair<std::string, std::string>> refused = {{"--brief", "--json"},     {"--digits 3", "--json"},
+                                                                   {"--lang de", "--json"},   {"--json", "--fractions"},
+                                                                   {"--digits 3", "--exact"}, {"--max", "--min"}};
+    // The digits of fractions show only where a fraction is too long for them.
+    const std::set<std::pair<std::string, std::string>> hidden = {{"--digits 3", "--fractions"}};
     const std::string base = "--format lp --relax ";
 
     const Result plain = Solve(base + file.string());
@@ -432,7 +457,8 @@ TEST(PivoraSolve, EveryPairOfOptionsWorksOrIsRefusedWithAReason)
                 continue;
             }
             EXPECT_EQ(r.exit, 0) << pair << ": " << r.err;
-            EXPECT_TRUE(options[a].shows(r)) << pair << " loses " << options[a].args << ":\n" << r.out << r.err;
+            if (!hidden.count({options[a].args, options[b].args}))
+                EXPECT_TRUE(options[a].shows(r)) << pair << " loses " << options[a].args << ":\n" << r.out << r.err;
             EXPECT_TRUE(options[b].shows(r)) << pair << " loses " << options[b].args << ":\n" << r.out << r.err;
         }
     }
@@ -482,6 +508,84 @@ TEST(PivoraSolve, StepsAndRangesInTheModelsTerms)
     EXPECT_NE(
         Solve("--ranges --lang de " + unbounded.string()).out.find("Keine Bereiche: das Problem hat kein Optimum."),
         std::string::npos);
+}
+
+// Maximise 3 x1 + 5 x2 subject to c1: x1 <= 4, c2: 2 x2 <= 12, c3: 3 x1 +
+// 2 x2 <= 18. By hand: x2 enters for c2 (pivot -2), x1 for c3 (pivot -3);
+// the last tableau has -1/3 and 1/3 in x1's row and -3/2 for c2 in the
+// objective row. The dual, min 4 u1 + 12 u2 + 18 u3 with u1 + 3 u3 >= 3 and
+// 2 u2 + 2 u3 >= 5, has its optimum 36 at u = (0, 3/2, 1).
+const char* const WorkedExample = "Maximize\n z: 3 x1 + 5 x2\nSubject To\n c1: x1 <= 4\n c2: 2 x2 <= 12\n"
+                                  " c3: 3 x1 + 2 x2 <= 18\nEnd\n";
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(PivoraSolve, FractionsAndTheDualOfTheWorkedExample)
+{
+    const fs::path file = WriteFile("worked.lp", WorkedExample);
+    const std::vector<std::string> fractions = Lines(Solve("--fractions --steps --ranges " + file.string()).out);
+    EXPECT_TRUE(Contains(fractions, "Constr.:  c1 = 2   c2 = 0 [±3/2]   c3 = 0 [±1]"));
+    EXPECT_TRUE(Contains(fractions, "x1  -1/3    1/3    2"));
+    EXPECT_TRUE(Contains(fractions, "Z     -1   -3/2   36"));
+    EXPECT_TRUE(
+        Contains(fractions, "x1                  3       0     15/2                   30                    45"));
+
+    const std::vector<std::string> dual = Lines(Solve("--dual " + file.string()).out);
+    EXPECT_TRUE(Contains(dual, "x1          1       0       3   >=   3"));
+    EXPECT_TRUE(Contains(dual, "Min W       4      12      18"));
+    EXPECT_TRUE(Contains(dual, "u[c1] = 0   u[c2] = 1.5   u[c3] = 1"));
+    EXPECT_TRUE(Contains(dual, "W = 36, equal to the primal's optimum Zmax = 36."));
+    EXPECT_TRUE(
+        Contains(Lines(Solve("--dual --fractions " + file.string()).out), "u[c1] = 0   u[c2] = 3/2   u[c3] = 1"));
+
+    const auto json = nlohmann::json::parse(Solve("--json --dual --exact " + file.string()).out)["dual"];
+    EXPECT_EQ(json["status"], "optimal");
+    EXPECT_EQ(json["objective"], 36);
+    EXPECT_EQ(json["variables"]["c2"], 1.5);
+    EXPECT_EQ(json["exact"]["variables"]["c2"], "3/2");
+    EXPECT_EQ(json["exact"]["objective"], "36");
+
+    const fs::path unbounded = WriteFile("unbounded.lp", "Maximize\n obj: x\nSubject To\n c1: - x + y <= 1\nEnd\n");
+    EXPECT_EQ(nlohmann::json::parse(Solve("--json --dual " + unbounded.string()).out)["dual"]["status"], "infeasible");
+    EXPECT_TRUE(Contains(Lines(Solve("--dual " + unbounded.string()).out),
+                         "The primal's optimum is unbounded: the dual has no feasible solution."));
+}
+
+struct ConflictCase {
+    const char* name;
+    const char* model;
+    const char* conflict; // JSON
+};
+
+// The conflicting set names rows as the file does, a range's side and a
+// bound as written; a free column's parts are no bounds of the model.
+TEST(PivoraSolve, ConflictNamesRowsAndBoundsAsWritten)
+{
+    const ConflictCase cases[] = {
+        {"bounds",
+         "Minimize\n obj: x + y\nSubject To\n c1: x + y >= 10\n c2: x - y <= 50\nBounds\n x <= 3\n"
+         " y <= 4\nEnd\n",
+         R"(["c1", "x <= 3", "y <= 4"])"},
+        {"crossed sides", "Minimize\n obj: x\nSubject To\n c1: x + y >= 1\n c2: -5 <= x - y <= -8\nEnd\n", R"(["c2"])"},
+        {"free column",
+         "Minimize\n obj: x\nSubject To\n c1: x - y >= 2\n c2: x - y <= 1\nBounds\n x free\n"
+         "End\n",
+         R"(["c1", "c2"])"},
+        {"lower bound", "Minimize\n obj: x\nSubject To\n c1: x + y <= 3\nBounds\n x >= 2\n y >= 2\nEnd\n",
+         R"(["c1", "x >= 2", "y >= 2"])"},
+    };
+    for (const ConflictCase& c : cases) {
+        const fs::path file = WriteFile("conflict.lp", c.model);
+        const Result r = Solve("--json --quiet " + file.string());
+        ASSERT_EQ(r.exit, 0) << c.name << ": " << r.err;
+        const auto json = nlohmann::json::parse(r.out);
+        EXPECT_EQ(json["status"], "infeasible") << c.name;
+        EXPECT_EQ(json["conflict"], nlohmann::json::parse(c.conflict)) << c.name;
+        EXPECT_FALSE(json.contains("conflict_irreducible")) << c.name;
+    }
 }
 
 // A JSON limit: a number, a fraction "p/q" or "p", or null (none).
@@ -546,6 +650,77 @@ TEST(PivoraSolve, ArithmeticFaultExitsThreeWithTheWindowsText)
     EXPECT_EQ(result.exit, 3);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "Floating point overflow.\n");
+}
+
+// Every optimal corner in the model's terms: the cube's top facet, exact
+// fractions, free columns (whose split leaves points that are no corners of
+// the model's, and whole lines), and no optimum.
+TEST(PivoraSolve, AllOptimaListsEveryCornerInTheModelsTerms)
+{
+    const fs::path cube = WriteFile("cube.lp",
+                                    "Maximize\n obj: x4\nSubject To\n c1: x1 <= 1\n c2: x2 <= 1\n c3: x3 <= 1\n"
+                                    " c4: x4 <= 1\nEnd\n");
+    const Result text = Solve("--all-optima " + cube.string());
+    ASSERT_EQ(text.exit, 0) << text.err;
+    EXPECT_NE(text.out.find("\n\n8 optimal corners; the report lists 4\nComplete, proven"), std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("\n1. Corner (solution 1 of the report):\nObject.:  x4 = 1   x1 = 0   x2 = 0   x3 = 0\n"
+                            "Constr.:  c1 = 1   c2 = 1   c3 = 1   c4 = 0\n"),
+              std::string::npos)
+        << text.out;
+
+    const nlohmann::json all = nlohmann::json::parse(Solve("--json --all-optima " + cube.string()).out)["all_optima"];
+    EXPECT_EQ(all["complete"], true);
+    EXPECT_TRUE(all["rays"].empty());
+    std::set<std::vector<double>> corners;
+    for (const auto& v : all["vertices"]) {
+        EXPECT_EQ(v["x"]["x4"], 1);
+        for (const char* j : {"1", "2", "3"})
+            EXPECT_EQ(v["slack"][std::string("c") + j], 1 - v["x"][std::string("x") + j].get<double>());
+        corners.insert({v["x"]["x1"].get<double>(), v["x"]["x2"].get<double>(), v["x"]["x3"].get<double>()});
+    }
+    EXPECT_EQ(corners.size(), 8u);
+
+    const fs::path third = WriteFile("third.lp", "Maximize\n obj: x + y\nSubject To\n c1: 0.3 x + 0.3 y <= 0.1\nEnd\n");
+    const Result exact = Solve("--all-optima --exact " + third.string());
+    EXPECT_NE(exact.out.find("x = 1/3   y = 0\n"), std::string::npos) << exact.out;
+    EXPECT_NE(exact.out.find("x = 0   y = 1/3\n"), std::string::npos) << exact.out;
+    const nlohmann::json fractions =
+        nlohmann::json::parse(Solve("--json --exact --all-optima " + third.string()).out)["all_optima"];
+    EXPECT_EQ(fractions["vertices"].size(), 2u);
+    EXPECT_EQ(fractions["vertices"][0]["x"]["x"].get<std::string>() +
+                  fractions["vertices"][0]["x"]["y"].get<std::string>(),
+              "1/30");
+
+    // x free between -2 and 2 by rows: the split's point x = 0 is no corner.
+    const fs::path free = WriteFile("free.lp",
+                                    "Maximize\n obj: y\nSubject To\n c1: y <= 1\n c2: x >= -2\n"
+                                    " c3: x <= 2\nBounds\n x free\nEnd\n");
+    const nlohmann::json segment =
+        nlohmann::json::parse(Solve("--json --all-optima " + free.string()).out)["all_optima"];
+    std::set<double> xs;
+    for (const auto& v : segment["vertices"])
+        xs.insert(v["x"]["x"].get<double>());
+    EXPECT_EQ(xs, (std::set<double>{-2, 2}));
+    EXPECT_TRUE(segment["rays"].empty());
+
+    // x free and in no row: the face is a line, with no corners.
+    const fs::path line =
+        WriteFile("line.lp", "Maximize\n obj: y + 0 x\nSubject To\n c1: y <= 1\nBounds\n x free\nEnd\n");
+    const nlohmann::json both = nlohmann::json::parse(Solve("--json --all-optima " + line.string()).out)["all_optima"];
+    EXPECT_TRUE(both["vertices"].empty());
+    EXPECT_EQ(both["point"]["x"]["y"], 1);
+    std::set<double> directions;
+    for (const auto& d : both["rays"])
+        directions.insert(d["x"]["x"].get<double>());
+    EXPECT_EQ(directions, (std::set<double>{-1, 1}));
+
+    const fs::path none = WriteFile("none.lp", "Maximize\n obj: x\nSubject To\n c1: x >= 2\n c2: x <= 1\nEnd\n");
+    EXPECT_TRUE(nlohmann::json::parse(Solve("--json --all-optima " + none.string()).out)["all_optima"].is_null());
+    EXPECT_NE(Solve("--all-optima --lang de " + none.string())
+                  .out.find("\n\nKeine optimalen Ecken: das Problem hat "
+                            "kein Optimum.\n"),
+              std::string::npos);
 }
 
 // The options' lines come from their definitions, the explanations after them.
