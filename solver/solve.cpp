@@ -320,8 +320,8 @@ Next HandOver(const Problem& P, Attempt& attempt, Trace& trace)
 // outcome is that basis's: its solution from its proof, and the solutions
 // along the walk on proven signs. The rule reached the right basis, but its
 // flush had wiped out genuine entries on the way, and its values, or the
-// basis of a later solution, went wrong: at 10 x 10 on binary-scaled
-// problems 10 of the 39 outcomes that went on to the last resort.
+// basis of a later solution, went wrong: on 64 binary-scaled problems 10 x 10,
+// 10 of the 40 outcomes that went on to the last resort.
 Next EndOnItsOptimalBasis(const Problem& P, Attempt& attempt, Trace& trace)
 {
     if (attempt.bases != BasesProve::FirstOptimum) {

@@ -29,7 +29,7 @@ inline constexpr int FeasibilityKeepingBackstopSteps = 20000;
 // this fraction of the terms of each constraint goes on as it is. Measured
 // there on 50 x 50 problems: small integers at most 1.1e-14 (48 problems),
 // and their outcomes held their check; binary-scaled ones from 8.5e-13 up to
-// 1 (57), all but the three below 1e-10 had gone wrong.
+// 1 (57), and the outcomes of all but two failed it.
 inline constexpr Extended FreshTableauTolerance = 1e-12L;
 
 class LargestCoefficientPolicy final : public ExtendedPivotingPolicy {
