@@ -174,6 +174,16 @@ All optima (--all-optima):
   end in both directions holds whole lines and has no corners: then one
   point of it ("point") and the directions describe it.
 
+Picture (--plot FILE):
+  For a model with two solver variables: each row's line with its number
+  and the side it allows shaded, the feasible region, the basic solution of
+  every exchange step in order (infeasible ones hollow), the optima and an
+  optimal edge, the objective's direction and level line, the ray of an
+  unbounded objective, and for no feasible solution the smallest set of
+  rows that cannot hold together drawn heavy; the caption is the report's verdict (--lang), the numbers as
+  the report writes them (--digits). A model with more variables is refused
+  (exit status 2) before it is solved.
+
 Limits: at most 50 constraints and 50 variables after conversion (each range
 adds a row, each variable with both bounds a row, each free variable a
 variable).
@@ -193,6 +203,7 @@ Examples:
   pivora-solve --json model.mps > result.json
   pivora-solve --exact small.lp
   pivora-solve --relax p0033.mps
+  pivora-solve --plot picture.svg two_variables.lp
   gzip -dc model.mps.gz | pivora-solve --format freemps -
 )";
 
@@ -284,6 +295,10 @@ public:
         app_.add_flag("--all-optima", o.allOptima,
                       "after the report, every optimal corner (vertex) of the optimum and its unbounded directions, "
                       "the list proven complete (with --json, the member \"all_optima\")");
+        app_.add_option("--plot", o.plot,
+                        "the graphical solution of a model with two variables after conversion, as an SVG drawing "
+                        "(a PNG image where FILE ends in .png)")
+            ->type_name("FILE");
         Excludes(json, "--brief", "JSON always carries every figure");
         Excludes(json, "--fractions", "JSON's exact fractions come with --exact");
         Excludes(json, "--digits", "JSON numbers carry 21 digits: the 80-bit value read back");

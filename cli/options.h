@@ -26,6 +26,7 @@ struct Options {
     bool dual = false;            // the dual problem and its solution after the report
     bool allOptima = false;       // every optimal corner after the report
     std::optional<bool> maximize; // --max or --min: the objective's sense, whatever the file says
+    std::string plot;             // --plot: the picture's file, none when empty
 };
 
 struct ParsedOptions {

@@ -9,6 +9,7 @@
 #include "cli/model_dual.h"
 #include "cli/model_fractions.h"
 #include "cli/model_report.h"
+#include "cli/plot_file.h"
 #include "cli/steps_and_ranges.h"
 #include "core/edition_texts.h"
 #include "core/error_message.h"
@@ -205,6 +206,19 @@ std::string FirstNameNotUtf8(const LpModel& model)
     return "";
 }
 
+// The picture, where asked for, of the records the run wrote.
+bool PlotIfAsked(const Options& options, const LpModel& model, const SolverForm& form, const Run& run,
+                 std::ostream& err)
+{
+    if (options.plot.empty())
+        return true;
+    const auto solved = std::make_unique<SolveRecords>(form.records);
+    solved->S = run.S;
+    solved->NSol = run.NSol;
+    solved->run = std::make_shared<SolveRun>(run.solve);
+    return WritePlot(options, model, form, *solved, err);
+}
+
 } // namespace
 
 int SolveFile(const Options& options, std::ostream& out, std::ostream& err)
@@ -242,6 +256,10 @@ int SolveFile(const Options& options, std::ostream& out, std::ostream& err)
         return BadInput;
     }
     const SolverForm& form = conversion.form;
+    if (const std::string why = options.plot.empty() ? "" : NotPlottable(form); !why.empty()) {
+        err << "pivora-solve: " << options.file << ": " << why << '\n';
+        return BadInput;
+    }
 
     // The run's outcome and steps take some 100 kB: on the heap.
     const auto run = std::make_unique<Run>();
@@ -261,14 +279,14 @@ int SolveFile(const Options& options, std::ostream& out, std::ostream& err)
                    " value\n";
         }
         WriteJson(options, model, form, *run, out);
-        return Solved;
+    } else {
+        if (options.exact)
+            WriteExact(options, model, form, *run, out);
+        else
+            WriteReport(options, model, form, *run, out);
+        WriteStepsAndRanges(options, model, form, *run, out);
     }
-    if (options.exact)
-        WriteExact(options, model, form, *run, out);
-    else
-        WriteReport(options, model, form, *run, out);
-    WriteStepsAndRanges(options, model, form, *run, out);
-    return Solved;
+    return PlotIfAsked(options, model, form, *run, err) ? Solved : BadInput;
 }
 
 } // namespace pivora

@@ -13,6 +13,7 @@
 #include "window/grid_undo.h"
 #include "window/input_error_note.h"
 #include "window/main_menu.h"
+#include "window/picture_view.h"
 #include "window/problem_files.h"
 #include "window/report_area.h"
 #include "window/report_views.h"
@@ -416,6 +417,7 @@ void TForm1::addReportMenu()
     views_->add(DualView(edition_));
     views_->add(ConflictView(edition_, *NB));
     views_->add(AllOptimaView(edition_));
+    views_->add(PictureView(edition_));
 }
 
 void TForm1::showRun(std::shared_ptr<const SolveRecords> records)

@@ -4,6 +4,7 @@
 #include "core/basis_ranges.h"
 
 #include "solver/solve.h"
+#include "tests/core/solved_records.h"
 #include "tests/solver/linear_program.h"
 #include "tests/solver/random_programs.h"
 
@@ -23,18 +24,6 @@ using testing::Le;
 using testing::LinearProgram;
 using testing::Max;
 using testing::Min;
-
-std::unique_ptr<SolveRecords> Solved(const LinearProgram& lp)
-{
-    auto records = std::make_unique<SolveRecords>();
-    records->P = lp.Matrix();
-    records->m = lp.m();
-    records->n = lp.n();
-    auto run = std::make_shared<SolveRun>();
-    SolveIntoRecords(Problem(records->P, records->m, records->n), records->S, records->NSol, run->outcome, run->trace);
-    records->run = run;
-    return records;
-}
 
 // One range as the report states it: the limits (nullopt: none) and the
 // objective at each.

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolTip>
@@ -53,7 +52,6 @@ protected:
         files().questions().pathToOpen = [this] { return openPath; };
     }
 
-    static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }
     void SetUp() override { QSettings(QStringLiteral("Pivora"), QStringLiteral("Pivora")).clear(); }
 
     bool german() const { return GetParam() == Edition::German; }

@@ -9,6 +9,7 @@
 #include "form_driver.h"
 #include "menu_picker.h"
 #include "qstring_printer.h"
+#include "typed_examples.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,19 +26,6 @@ namespace {
 QString U(const char* utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-// Maximise 3 x1 + 5 x2 subject to x1 <= 4, 2 x2 <= 12, 3 x1 + 2 x2 <= 18.
-void EnterWorkedExample(FormDriver& driver)
-{
-    driver.step(driver.NCons(), 1);
-    const char* rows[3][4] = {{"1", "0", "<=", "4"}, {"0", "2", "<=", "12"}, {"3", "2", "<=", "18"}};
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 4; ++j)
-            driver.NB()->setCell(j + 1, i + 1, QString::fromLatin1(rows[i][j]));
-    }
-    driver.ZF()->setCell(1, 1, "3");
-    driver.ZF()->setCell(2, 1, "5");
 }
 
 struct MenuCase {
@@ -115,10 +103,10 @@ TEST(ReportMenu, KeyboardReachesTheEntries)
     QTimer::singleShot(50, [] {
         QWidget* menu = QApplication::activePopupWidget();
         ASSERT_NE(menu, nullptr);
-        // From the bottom, past the disabled "Why no solution": All optimal
-        // solutions, Dual problem, Detailed report, Sensitivity ranges, then
-        // Exchange steps.
-        for (int up = 0; up < 5; ++up)
+        // From the bottom, past the disabled "Why no solution": Graphical
+        // solution, All optimal solutions, Dual problem, Detailed report,
+        // Sensitivity ranges, then Exchange steps.
+        for (int up = 0; up < 6; ++up)
             QTest::keyClick(menu, Qt::Key_Up);
         QTest::keyClick(menu, Qt::Key_Return);
     });
@@ -142,13 +130,7 @@ TEST(ReportMenu, OffersWhatTheShownOutcomeHas)
     };
     EXPECT_EQ(offered(), "00000");
 
-    // Maximise x1 subject to -x1 + x2 <= 1, x2 <= 1: unbounded.
-    driver.NB()->setCell(1, 1, "-1");
-    driver.NB()->setCell(2, 1, "1");
-    driver.NB()->setCell(4, 1, "1");
-    driver.NB()->setCell(2, 2, "1");
-    driver.NB()->setCell(4, 2, "1");
-    driver.ZF()->setCell(1, 1, "1");
+    EnterUnboundedExample(driver);
     driver.clickSolve();
     ASSERT_TRUE(driver.Sol()->toPlainText().startsWith("SOLUTION INFINITE!"));
     EXPECT_EQ(offered(), "10110");
