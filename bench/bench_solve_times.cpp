@@ -57,14 +57,15 @@ double CpuSeconds()
 }
 
 struct Paths {
-    int kept = 0, guarded = 0, keptByBases = 0, floatingPoint = 0, repaired = 0, higherPrecision = 0, laterProposal = 0,
-        exact = 0, faults = 0;
+    int kept = 0, guarded = 0, keptByBases = 0, optimalBasis = 0, floatingPoint = 0, repaired = 0, higherPrecision = 0,
+        laterProposal = 0, exact = 0, faults = 0;
 
     void Count(const Trace& s)
     {
         kept += !s.checkFired;
         guarded += s.guardFired[Phase1] || s.guardFired[Phase2];
         keptByBases += s.keptByBases;
+        optimalBasis += s.endedBy == EndingStep::OptimalBasis;
         floatingPoint += s.endedBy == EndingStep::Proposal;
         repaired += s.endedBy == EndingStep::Repair;
         higherPrecision += s.endedBy == EndingStep::HigherPrecision;
@@ -117,11 +118,11 @@ void Report(const char* name, int size, Times& times, const Paths& p)
     const double median = Median(times.solve);
     const double beyond = Median(times.beyondRule);
     std::printf("%-26s %2d x %-2d %4zu solves  median %8.3f ms  worst %8.3f ms  beyond the rule: median %7.3f "
-                "ms  worst %7.3f ms | rule kept %d, guard %d, kept by bases %d, proven %d, after repair %d, "
-                "higher precision %d (%d not at the first try), exact %d, faults %d\n",
+                "ms  worst %7.3f ms | rule kept %d, guard %d, kept by bases %d, its optimal basis %d, proven %d, "
+                "after repair %d, higher precision %d (%d not at the first try), exact %d, faults %d\n",
                 name, size, size, times.solve.size(), 1e3 * median, 1e3 * times.solve.back(), 1e3 * beyond,
-                1e3 * times.beyondRule.back(), p.kept, p.guarded, p.keptByBases, p.floatingPoint, p.repaired,
-                p.higherPrecision, p.laterProposal, p.exact, p.faults);
+                1e3 * times.beyondRule.back(), p.kept, p.guarded, p.keptByBases, p.optimalBasis, p.floatingPoint,
+                p.repaired, p.higherPrecision, p.laterProposal, p.exact, p.faults);
     std::fflush(stdout);
 }
 
@@ -134,6 +135,8 @@ const char* EndingName(EndingStep step)
         return "check";
     case EndingStep::Bases:
         return "bases";
+    case EndingStep::OptimalBasis:
+        return "optimal-basis";
     case EndingStep::Proposal:
         return "proposal";
     case EndingStep::Repair:

@@ -215,10 +215,13 @@ void WriteBasis(std::ostream& out, const BasisLabels& basis, int m, int n)
     WriteLabels(out, basis.columnLabel, n);
 }
 
-// How the last resort's outcome was proven; "none" where the rule's stood.
+// How the outcome was proven where it is not the rule's: from the rule's
+// optimal basis, or by the last resort; "none" where the rule's stood.
 const char* ProofName(EndingStep step)
 {
     switch (step) {
+    case EndingStep::OptimalBasis:
+        return "optimal-basis";
     case EndingStep::Proposal:
         return "floating-point";
     case EndingStep::Repair:
@@ -242,11 +245,11 @@ void WritePath(std::ostream& out, const Trace& s)
     for (int phase = 0; phase < RunPhaseCount; ++phase) {
         out << (phase > 0 ? "," : "") << s.rule.steps[phase];
     }
-    out << " guard=" << s.guardFired[Phase1] << s.guardFired[Phase2] << " check=" << s.checkFired
-        << " kept=" << s.keptByBases << " rewritten=" << s.rewrittenFromBases << " replaced=" << s.outcomeReplaced
-        << " rule=" << s.ruleNSol << "/" << Hex(s.ruleOptimum) << " proof=" << ProofName(s.endedBy)
-        << " repairs=" << s.repairRounds << " bits=" << s.proposalBits << " resolveSteps=" << s.lastResortExchangeSteps
-        << " first=";
+    out << " guard=" << s.guardFired[Phase1] << s.guardFired[Phase2] << " afresh=" << s.tableauMadeAfresh
+        << " check=" << s.checkFired << " kept=" << s.keptByBases << " rewritten=" << s.rewrittenFromBases
+        << " replaced=" << s.outcomeReplaced << " rule=" << s.ruleNSol << "/" << Hex(s.ruleOptimum)
+        << " proof=" << ProofName(s.endedBy) << " repairs=" << s.repairRounds << " bits=" << s.proposalBits
+        << " resolveSteps=" << s.lastResortExchangeSteps << " first=";
     for (int k = 0; k < std::min(s.rule.kept, FirstStepsShown); ++k) {
         const ExchangeStep& e = s.rule.first[k];
         out << e.phase << ":" << e.row << ":" << e.column << ";";

@@ -109,8 +109,8 @@ Steps (--steps):
   ">=" or "<=" names a side of a range, a column's name with "<=" the row of
   its upper bound. With --json: "steps": [{"phase", "row", "column",
   "entering", "leaving"}] (row and column from 0), "steps_not_shown",
-  "steps_guarded" and "outcome_reached_by" ("steps", "bases", "stable
-  method", "proven method" or "exact method").
+  "steps_guarded" and "outcome_reached_by" ("steps", "bases", "optimal
+  basis", "stable method", "proven method" or "exact method").
 
 Ranges (--ranges):
   For solution 1's basis only (further optimal solutions have bases and

@@ -101,6 +101,8 @@ std::string ReachedBy(const Trace& trace)
     switch (trace.endedBy) {
     case EndingStep::Bases:
         return "bases";
+    case EndingStep::OptimalBasis:
+        return "optimal basis";
     case EndingStep::Proposal:
     case EndingStep::Repair:
         return "stable method";

@@ -95,6 +95,9 @@ const EditionTexts German{
                       "geschrieben.",
     .endedByBases = "Das Ergebnis dieser Schritte hielt der Prüfung am Problem nicht stand; es blieb, weil die Beweise "
                     "seiner Basen es bestätigen.",
+    .endedByOptimalBasis = "Das Ergebnis dieser Schritte hielt der Prüfung am Problem nicht stand; der Beweis seiner "
+                           "ersten Basis bestätigt sie als optimal, und die Lösungen wurden aus den Beweisen ihrer "
+                           "Basen neu geschrieben.",
     .endedByStableMethod = "Das Ergebnis dieser Schritte hielt der Prüfung am Problem nicht stand; das Problem wurde "
                            "mit dem stabilen Verfahren neu gelöst und seine Basis bewiesen (%1 Austauschschritte, "
                            "nicht gezeigt).",
@@ -216,6 +219,9 @@ const EditionTexts English{
     .endedRewritten = "The outcome is these steps' own; its values were written afresh from the proofs of its bases.",
     .endedByBases = "The outcome of these steps failed its check against the problem; it was kept because the proofs "
                     "of its bases confirm it.",
+    .endedByOptimalBasis = "The outcome of these steps failed its check against the problem; the proof of its first "
+                           "basis confirms that basis optimal, and the solutions were written afresh from the proofs "
+                           "of their bases.",
     .endedByStableMethod = "The outcome of these steps failed its check against the problem; the problem was solved "
                            "again by the stable method and its basis proven (%1 exchange steps, not shown).",
     .endedByStableMethodInBits = "The outcome of these steps failed its check against the problem; the problem was "

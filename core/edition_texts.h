@@ -102,6 +102,7 @@ struct EditionTexts {
     std::string_view endedChecked;
     std::string_view endedRewritten;
     std::string_view endedByBases;
+    std::string_view endedByOptimalBasis;
     std::string_view endedByStableMethod;
     std::string_view endedByStableMethodInBits;
     std::string_view endedByExactMethod;

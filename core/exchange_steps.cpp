@@ -48,6 +48,8 @@ std::vector<std::string> EndingLines(const EditionTexts& texts, const Trace& tra
         return {};
     case EndingStep::Bases:
         return {std::string(texts.endedByBases)};
+    case EndingStep::OptimalBasis:
+        return {std::string(texts.endedByOptimalBasis)};
     case EndingStep::Proposal:
     case EndingStep::Repair:
         return {Filled(texts.endedByStableMethod, {resolveSteps})};

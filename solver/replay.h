@@ -10,6 +10,7 @@
 #include "solver/outcome.h"
 #include "solver/problem.h"
 #include "solver/tableau.h"
+#include "solver/tableau_of_basis.h"
 #include "solver/trace.h"
 
 namespace pivora {
@@ -22,20 +23,10 @@ namespace pivora {
 void ReplaySteps(const Problem& P, const Outcome& outcome, const Trace& trace, int steps,
                  const std::function<void(const Tableau& t, int stepsDone)>& visit);
 
-// The tableau of `basis` for P, reached from the set-up by exchange steps:
-// every basic variable of the basis not yet basic enters, in place of a row
-// whose variable is not basic in it, the largest entry of its column first.
-// equalityOfColumn gets, for every column labelled 0, the constraint (1..m)
-// whose slack it holds, and 0 for the other columns. False when the steps
-// cannot reach the basis (a label it does not know, a singular basis, or an
-// arithmetic fault on the way).
+// The tableau of `basis` for P, reached from the set-up by the exchange
+// step, as MoveToBasis (tableau_of_basis.h) moves; BasicRow and
+// NonBasicColumn find a variable in it. False also for an arithmetic fault on
+// the way.
 bool TableauOfBasis(const Problem& P, const BasisLabels& basis, Tableau& t, int* equalityOfColumn);
-
-// The row of t whose basic variable has `label`; -1 if it is not basic.
-int BasicRow(const Tableau& t, int label);
-// The column of t whose non-basic variable has `label`, the slack of an
-// equality found by equalityOfColumn (as filled by TableauOfBasis); -1 if it
-// is basic.
-int NonBasicColumn(const Tableau& t, const int* equalityOfColumn, int label);
 
 } // namespace pivora

@@ -6,14 +6,16 @@
 // 1. the largest-coefficient rule, and the walk over alternative optima;
 // 2. its outcome checked against the problem: it stands when it holds;
 // 3. otherwise its bases decide: it stands when they prove it;
-// 4. otherwise the last resort, one method in rising precision: the stable
+// 4. otherwise, where they prove its first basis optimal, the outcome is that
+//    basis's, from its proof;
+// 5. otherwise the last resort, one method in rising precision: the stable
 //    method proposes a basis in Extended arithmetic, the proof decides it,
 //    and up to three repairs go on from the proof where the coefficients
 //    span few enough binary orders for them to help;
-// 5. then the same method in higher precision, first in about as many bits
+// 6. then the same method in higher precision, first in about as many bits
 //    as the coefficients span, twice, then in 1024 and 2048 bits, each
 //    proposal decided by the proof;
-// 6. and last the exact method in rational arithmetic, from the last basis
+// 7. and last the exact method in rational arithmetic, from the last basis
 //    the proposals reached, which always ends with the exact outcome.
 #include "solver/solve.h"
 
@@ -118,8 +120,8 @@ struct LastResort {
 
 // What the steps of one Solve share: the outcome, which the rule writes and a
 // later step keeps or replaces; the tableau the rule ended on, which the last
-// resort then works on; whether the rule's cycling guard fired; and the last
-// resort's work.
+// resort then works on; whether the rule's cycling guard fired; what the
+// bases of the rule's outcome proved; and the last resort's work.
 struct Attempt {
     // The tableau is set up by the rule: not a single entry is cleared here.
     Attempt(const Settings& settings, Outcome& outcome) : settings(settings), outcome(outcome) {}
@@ -128,6 +130,7 @@ struct Attempt {
     Outcome& outcome;
     Tableau t;
     bool guarded = false;
+    BasesProve bases = BasesProve::Nothing;
     std::unique_ptr<LastResort> lastResort;
 };
 
@@ -155,7 +158,7 @@ Next RunTheRule(const Problem& P, Attempt& attempt, Trace& trace)
     SetUp(t, P);
     outcome.certificate.ClearEqualityColumns(P.n());
     outcome.certificate.solvedAgain = false;
-    LargestCoefficientPolicy policy(t, attempt.settings.backstopSteps);
+    LargestCoefficientPolicy policy(P, t, outcome.certificate, attempt.settings.backstopSteps);
     Recording run{outcome, trace.rule, attempt.settings.stop};
     if (RunPhases(policy, run) == PhasesEnd::Optimal) {
         ExtendedWalk walk(t);
@@ -165,6 +168,7 @@ Next RunTheRule(const Problem& P, Attempt& attempt, Trace& trace)
     attempt.guarded = policy.GuardFired(Phase1) || policy.GuardFired(Phase2);
     trace.guardFired[Phase1] = policy.GuardFired(Phase1);
     trace.guardFired[Phase2] = policy.GuardFired(Phase2);
+    trace.tableauMadeAfresh = policy.MadeAfresh();
     trace.ruleNSol = outcome.NSol;
     trace.ruleOptimum = outcome.NSol > 0 ? outcome.S[0][0] : 0;
     return Next::GoesOn;
@@ -203,7 +207,8 @@ Next KeepIfTheCheckHolds(const Problem& P, Attempt& attempt, Trace& trace)
 // theirs.
 Next KeepIfItsBasesProveIt(const Problem& P, Attempt& attempt, Trace& trace)
 {
-    if (!BasesProveOutcome(P, attempt.outcome, attempt.settings.stop)) {
+    attempt.bases = WhatBasesProve(P, attempt.outcome, attempt.settings.stop);
+    if (attempt.bases != BasesProve::Outcome) {
         return Next::GoesOn;
     }
     trace.keptByBases = true;
@@ -311,7 +316,35 @@ Next HandOver(const Problem& P, Attempt& attempt, Trace& trace)
     return Next::Ends;
 }
 
-// 4. The last resort: the stable method on the problem scaled by powers of
+// 4. Otherwise, where the bases proved the basis of solution 1 optimal, the
+// outcome is that basis's: its solution from its proof, and the solutions
+// along the walk on proven signs. The rule reached the right basis, but its
+// flush had wiped out genuine entries on the way, and its values, or the
+// basis of a later solution, went wrong: on 64 binary-scaled problems 10 x 10,
+// 10 of the 40 outcomes that went on to the last resort.
+Next EndOnItsOptimalBasis(const Problem& P, Attempt& attempt, Trace& trace)
+{
+    if (attempt.bases != BasesProve::FirstOptimum) {
+        return Next::GoesOn;
+    }
+    const Certificate& rule = attempt.outcome.certificate;
+    const BasisLabels basis = rule.solutionBasis[0];
+    LastResort& last = BeginLastResort(P, attempt);
+    Certificate& certificate = last.record.certificate;
+    std::copy_n(rule.equalityOfColumn, P.n(), certificate.equalityOfColumn);
+    certificate.provingRow = -1;
+    certificate.provingColumn = -1;
+    Tableau& t = attempt.t;
+    t.Relabel(P.m(), P.n(), basis);
+    if (!last.proof->Prove(P, basis, certificate.equalityOfColumn)) {
+        return Next::GoesOn;
+    }
+    trace.endedBy = EndingStep::OptimalBasis;
+    RecordProvenOutcome(P, PhasesEnd::Optimal, std::move(last.proof), attempt, trace);
+    return HandOver(P, attempt, trace);
+}
+
+// 5. The last resort: the stable method on the problem scaled by powers of
 // two proposes a basis, and its proof decides it; where a sign is proven
 // wrong or left open, and the coefficients span at most MaxRepairSpan binary
 // orders, up to three rounds rebuild the tableau from the proof (constants
@@ -343,7 +376,7 @@ Next ProposeAndRepair(const Problem& P, Attempt& attempt, Trace& trace)
     return HandOver(P, attempt, trace);
 }
 
-// 5. The stable method again in higher precision: in about as many bits as
+// 6. The stable method again in higher precision: in about as many bits as
 // the coefficients span, twice, then in 1024 and 2048 bits; the proof
 // decides each proposal. One whose basis it proves is where the exact method
 // starts. On coefficients spread over hundreds of orders of magnitude the
@@ -377,7 +410,7 @@ Next ProposeInHigherPrecision(const Problem& P, Attempt& attempt, Trace& trace)
     return Next::GoesOn;
 }
 
-// 6. Last, the exact method in rational arithmetic, from the best basis the
+// 7. Last, the exact method in rational arithmetic, from the best basis the
 // proposals reached: there most problems that come this far need a few
 // exchange steps, and the method ends from any basis, with the exact
 // outcome. Its numbers grow with every step, and it is the slowest of the
@@ -397,7 +430,7 @@ Next SolveExactlyFromTheBestBasis(const Problem& P, Attempt& attempt, Trace& tra
 }
 
 constexpr Step Steps[] = {
-    RunTheRule,       KeepIfTheCheckHolds,      KeepIfItsBasesProveIt,
+    RunTheRule,       KeepIfTheCheckHolds,      KeepIfItsBasesProveIt,        EndOnItsOptimalBasis,
     ProposeAndRepair, ProposeInHigherPrecision, SolveExactlyFromTheBestBasis,
 };
 

@@ -48,14 +48,15 @@ struct ExchangeRecord {
 };
 
 // The step of the Solve that ended it (solve.cpp): the rule's outcome kept
-// after its check or on the proof of its bases; the last resort's proposal
-// proven at once or after a repair, or its proposal in higher precision; the
-// exact method. The rule alone when asked for it, and a Solve that was asked
-// to stop.
+// after its check or on the proof of its bases, or made from the proof of its
+// first basis, proven optimal; the last resort's proposal proven at once or
+// after a repair, or its proposal in higher precision; the exact method. The
+// rule alone when asked for it, and a Solve that was asked to stop.
 enum class EndingStep {
     RuleAlone,
     Check,
     Bases,
+    OptimalBasis,
     Proposal,
     Repair,
     HigherPrecision,
@@ -70,6 +71,9 @@ struct Trace {
     // Only phases 1 and 2 are guarded: the equality phase takes at most m
     // steps and the walk at most 49.
     bool guardFired[RunPhaseCount] = {};
+    // Where it fired, the rule's tableau no longer met the problem and was
+    // made afresh at the basis reached.
+    bool tableauMadeAfresh = false;
     // What the largest-coefficient rule reported before the check: its NSol
     // and, for an optimum, its S[0][1].
     int ruleNSol = 0;

@@ -1,13 +1,17 @@
 #include "solver/exchange/largest_coefficient_policy.h"
 
+#include <algorithm>
+
 #include "solver/exchange/lowest_label_rule.h"
 #include "solver/exchange/pivot.h"
 #include "solver/exchange/selection_rules.h"
+#include "solver/tableau_of_basis.h"
 
 namespace pivora {
 
-LargestCoefficientPolicy::LargestCoefficientPolicy(Tableau& t, int backstopSteps)
-    : ExtendedPivotingPolicy(t), rulesGuard_(backstopSteps), feasibilityKeepingGuard_(FeasibilityKeepingBackstopSteps)
+LargestCoefficientPolicy::LargestCoefficientPolicy(const Problem& P, Tableau& t, Certificate& certificate,
+                                                   int backstopSteps)
+    : ExtendedPivotingPolicy(t), P_(P), certificate_(certificate), backstopSteps_(backstopSteps)
 {
 }
 
@@ -15,17 +19,36 @@ void LargestCoefficientPolicy::StartPhase(RunPhase phase)
 {
     phase_ = phase;
     stage_ = Stage::LargestCoefficient;
-    rulesGuard_.StartPhase(t);
+    guard_.StartPhase(t, backstopSteps_);
 }
 
 void LargestCoefficientPolicy::FollowGuard()
 {
-    if (stage_ == Stage::LargestCoefficient && rulesGuard_.Fired()) {
+    if (stage_ == Stage::LargestCoefficient && guard_.Fired()) {
         guardFired_[phase_] = true;
         stage_ = phase_ == Phase1 ? Stage::FeasibilityKeeping : Stage::LowestLabel;
-        feasibilityKeepingGuard_.StartPhase(t);
-    } else if (stage_ == Stage::FeasibilityKeeping && feasibilityKeepingGuard_.Fired()) {
+        MakeTableauAfresh();
+        guard_.StartPhase(t, FeasibilityKeepingBackstopSteps);
+    } else if (stage_ == Stage::FeasibilityKeeping && guard_.Fired()) {
         stage_ = Stage::LowestLabel;
+    }
+}
+
+// Before the guard fired, the rule's flush may have wiped out genuine entries
+// (it takes a new value below 1e-9 of the old one for residue), and every
+// later step built on the wrong zeros: on binary-scaled 50 x 50 problems the
+// outcome then failed its check on 55 of 57 whose guard fired, where made
+// afresh at the basis the guard found it held on all but one.
+void LargestCoefficientPolicy::MakeTableauAfresh()
+{
+    if (BasicValuesMeetProblem(P_, t, FreshTableauTolerance)) {
+        return;
+    }
+    int equalityOfColumn[MaxVariables];
+    if (MoveToBasis(P_, t.Labels(), StablePivot, fresh_, equalityOfColumn)) {
+        t = fresh_;
+        std::copy_n(equalityOfColumn, t.n, certificate_.equalityOfColumn);
+        madeAfresh_ = true;
     }
 }
 
@@ -85,14 +108,16 @@ int LargestCoefficientPolicy::LeavingRow(int s) const
 
 Progress LargestCoefficientPolicy::Exchange(const Choice& step)
 {
-    Pivot(t, step.row, step.column);
+    if (madeAfresh_) {
+        StablePivot(t, step.row, step.column);
+    } else {
+        Pivot(t, step.row, step.column);
+    }
     if (phase_ == EqualityPhase) {
         return Progress::GoOn;
     }
-    if (stage_ == Stage::LargestCoefficient) {
-        rulesGuard_.AfterStep(t);
-    } else if (stage_ == Stage::FeasibilityKeeping) {
-        feasibilityKeepingGuard_.AfterStep(t);
+    if (stage_ != Stage::LowestLabel) {
+        guard_.AfterStep(step.row, step.column);
     }
     return Progress::GoOn;
 }

@@ -124,33 +124,36 @@ bool CloseTo(const TSolutions& S, const TSolutions& exact, int k, const Problem&
 }
 
 // Every solution's basis proven feasible (solution 1's optimal), and every
-// recorded value close to the exact one of its basis.
-bool ProvesOptimum(const Problem& P, const Outcome& outcome, StopFlag stop)
+// recorded value close to the exact one of its basis: the outcome; solution
+// 1's basis proven optimal, but not all of that: the first optimum.
+BasesProve WhatBasesProveOfOptimum(const Problem& P, const Outcome& outcome, StopFlag stop)
 {
     const Certificate& certificate = outcome.certificate;
     auto exact = std::make_unique<TSolutions>();
     BasisProof proof;
     Tableau t;
+    BasesProve proven = BasesProve::Nothing;
     for (int k = 1; k <= outcome.NSol; ++k) {
         if (stop.Raised()) {
-            return false;
+            return BasesProve::Nothing;
         }
         const BasisLabels& basis = certificate.solutionBasis[k - 1];
         t.Relabel(P.m(), P.n(), basis);
         if (!proof.Prove(P, basis, certificate.equalityOfColumn)) {
-            return false;
+            return proven;
         }
         const Claim claim{k == 1 ? Claim::Kind::Optimal : Claim::Kind::Feasible};
         if (VerdictOn(claim, proof, P, t) != BasisVerdict::Proven) {
-            return false;
+            return proven;
         }
+        proven = BasesProve::FirstOptimum;
         LoadProvenValues(proof, t);
         SaveSolution(t, P.Sigma(), *exact, k);
         if (!CloseTo(outcome.S, *exact, k, P, t)) {
-            return false;
+            return proven;
         }
     }
-    return true;
+    return BasesProve::Outcome;
 }
 
 } // namespace
@@ -180,24 +183,24 @@ BasisVerdict VerdictOn(const Claim& claim, const BasisProof& proof, const Proble
     return BasisVerdict::Undecided;
 }
 
-bool BasesProveOutcome(const Problem& P, const Outcome& outcome, StopFlag stop)
+BasesProve WhatBasesProve(const Problem& P, const Outcome& outcome, StopFlag stop)
 {
     // Comparing values may overflow on extreme problems; that fails the
     // comparison but is no fault of the run.
     FlagsScope quiet;
     if (outcome.NSol >= 1) {
-        return ProvesOptimum(P, outcome, stop);
+        return WhatBasesProveOfOptimum(P, outcome, stop);
     }
     const Certificate& certificate = outcome.certificate;
     const Claim claim = outcome.NSol == 0 ? Claim{Claim::Kind::NoSolution, certificate.provingRow}
                                           : Claim{Claim::Kind::Unbounded, certificate.provingColumn};
     BasisProof proof;
     if (claim.at < 0 || !proof.Prove(P, certificate.finalBasis, certificate.equalityOfColumn)) {
-        return false;
+        return BasesProve::Nothing;
     }
     Tableau t;
     t.Relabel(P.m(), P.n(), certificate.finalBasis);
-    return VerdictOn(claim, proof, P, t) == BasisVerdict::Proven;
+    return VerdictOn(claim, proof, P, t) == BasisVerdict::Proven ? BasesProve::Outcome : BasesProve::Nothing;
 }
 
 void RewriteFromBases(const Problem& P, Outcome& outcome, StopFlag stop)

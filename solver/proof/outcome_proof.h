@@ -31,14 +31,19 @@ struct Claim {
 // claim. A row or column claim is proven or undecided, never refuted.
 BasisVerdict VerdictOn(const Claim& claim, const BasisProof& proof, const Problem& P, const Tableau& t);
 
-// When the check against P could not keep an outcome, its bases decide:
+// What the bases of an outcome prove when the check against P could not keep
+// it: the outcome itself;
 // - NSol >= 1: the basis of solution 1 is proven optimal and the basis of
 //   every solution proven feasible, and every recorded value and optimum
 //   lies within BasisValueTolerance of the exact one of its basis;
 // - NSol = 0: the proving row of the final basis proves no solution;
-// - NSol = -1: the proving column of the final basis proves unboundedness.
-// False, too, when asked to stop before every basis is proven.
-bool BasesProveOutcome(const Problem& P, const Outcome& outcome, StopFlag stop);
+// - NSol = -1: the proving column of the final basis proves unboundedness;
+// or, for NSol >= 1, only that the basis of solution 1 is optimal (a value,
+// or a later basis, fell short); or nothing, also when asked to stop before
+// every basis is proven.
+enum class BasesProve { Outcome, FirstOptimum, Nothing };
+
+BasesProve WhatBasesProve(const Problem& P, const Outcome& outcome, StopFlag stop);
 
 // Values within this of the exact ones show the same first six digits: an
 // outcome off by more is replaced, whatever its bases.

@@ -245,6 +245,7 @@ TEST(ExchangeSteps, LastLineSaysHowTheOutcomeWasReached)
     };
     const Ending endings[] = {
         {EndingStep::Bases, "it was kept because the proofs of its bases confirm it."},
+        {EndingStep::OptimalBasis, "the solutions were written afresh from the proofs of their bases."},
         {EndingStep::Repair, "solved again by the stable method and its basis proven (7 exchange steps, not shown)."},
         {EndingStep::HigherPrecision,
          "solved again by the stable method in 1024-bit arithmetic and its basis proven (7 exchange steps"},

@@ -13,6 +13,7 @@
 #include "solver/simplex.h"
 #include "solver/solve.h"
 #include "tests/proof/allocation_counter.h"
+#include "tests/solver/random_programs.h"
 
 namespace pivora::testing {
 namespace {
@@ -103,6 +104,19 @@ std::unique_ptr<Records> FiftySolutionWalk()
     return Build(rows, {0, 0}, Max);
 }
 
+// Coefficients over binary orders, 12 x 12: phase 1 cycles, and the rule's
+// flush has put its tableau wrong by then, so the guard makes it afresh.
+std::unique_ptr<Records> GuardedOnATableauMadeAfresh()
+{
+    SpreadPrograms programs(65);
+    const LinearProgram lp = programs.Next(12, 12, SpreadKinds[4]);
+    auto problem = std::make_unique<Records>();
+    problem->P = lp.Matrix();
+    problem->m = lp.m();
+    problem->n = lp.n();
+    return problem;
+}
+
 std::unique_ptr<Records> Unbounded()
 {
     return Build({{{1, -1}, Le, 1}}, {1, 0}, Max);
@@ -121,6 +135,8 @@ const Case Cases[] = {
          return s.rule.steps[EqualityPhase] > 0 && s.rule.steps[Phase1] > 0 && s.rule.steps[Phase2] > 0;
      }},
     {"infeasible cycle, phase 1 guard", InfeasibleCycle, 0, [](const Trace& s) { return s.guardFired[Phase1]; }},
+    {"phase 1 guard, tableau made afresh", GuardedOnATableauMadeAfresh, 1,
+     [](const Trace& s) { return s.tableauMadeAfresh && s.endedBy == EndingStep::Check && !s.rewrittenFromBases; }},
     {"walk over 50 optimal vertices", FiftySolutionWalk, 50, [](const Trace& s) { return s.rule.steps[Walk] == 49; }},
     {"unbounded", Unbounded, -1, [](const Trace& s) { return s.rule.steps[Phase2] > 0; }},
 };

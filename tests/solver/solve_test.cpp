@@ -45,9 +45,10 @@ LinearProgram Draw(const Seeded& problem)
     return programs.Next(problem.size, problem.size, SpreadKinds[problem.kind]);
 }
 
-// What the cycling guard did in the rule's run: nothing, fire, or fire and
-// have the values written afresh from the bases.
-enum class Guard { Quiet, Fired, Rewritten };
+// What the cycling guard did in the rule's run: nothing, fire, fire and make
+// the tableau afresh from the problem, or fire and have the values written
+// afresh from the bases.
+enum class Guard { Quiet, Fired, MadeAfresh, Rewritten };
 
 struct Ending {
     const char* name;
@@ -74,8 +75,13 @@ const Ending Endings[] = {
     {"RuleOptimumHolds", {Spreads, Integers, 2, 1}, EndingStep::Check},
     {"RuleNoSolutionHolds", {Spreads, Reals, 2, 2}, EndingStep::Check},
     {"GuardedOptimumMeetsTheProblem", {Spreads, Reals, 8, 138}, EndingStep::Check, Guard::Fired},
+    // The flush had put the rule's tableau wrong before the guard fired.
+    {"GuardedOptimumOnATableauMadeAfresh", {Spreads, BinaryOrders, 12, 65}, EndingStep::Check, Guard::MadeAfresh},
     {"GuardedOptimumRewrittenFromItsBases", {Spreads, BinaryOrders, 10, 154}, EndingStep::Check, Guard::Rewritten},
     {"OptimumTheCheckDoubtsItsBasesProve", {Spreads, BinaryOrders, 2, 7}, EndingStep::Bases},
+    {"OptimumOnTheRulesBasisProvenOptimalWhereItsValuesFailed",
+     {Spreads, BinaryOrders, 3, 64},
+     EndingStep::OptimalBasis},
     {"NoSolutionTheCheckDoubtsItsBasesProve", {Spreads, BinaryOrders, 4, 69}, EndingStep::Bases},
     {"UnboundedTheCheckDoubtsItsBasesProve", {Orders, DecimalOrders, 3, 18}, EndingStep::Bases},
     {"ProposedOptimumProvenAtOnce", {Spreads, BinaryOrders, 2, 37}, EndingStep::Proposal},
@@ -120,6 +126,8 @@ const char* NameOf(EndingStep step)
         return "the check";
     case EndingStep::Bases:
         return "the bases";
+    case EndingStep::OptimalBasis:
+        return "its optimal basis";
     case EndingStep::Proposal:
         return "the proposal";
     case EndingStep::Repair:
@@ -143,6 +151,9 @@ Guard GuardOf(const Trace& trace)
 {
     if (trace.rewrittenFromBases) {
         return Guard::Rewritten;
+    }
+    if (trace.tableauMadeAfresh) {
+        return Guard::MadeAfresh;
     }
     return trace.guardFired[Phase1] || trace.guardFired[Phase2] ? Guard::Fired : Guard::Quiet;
 }
@@ -177,9 +188,9 @@ Guard GuardOf(const Trace& trace)
 // exchange step; values written from proofs are the exact ones rounded.
 Extended ToleranceOf(const Ending& ending)
 {
-    const bool proven = ending.guard == Guard::Rewritten || ending.step == EndingStep::Proposal ||
-        ending.step == EndingStep::Repair || ending.step == EndingStep::HigherPrecision ||
-        ending.step == EndingStep::Exact;
+    const bool proven = ending.guard == Guard::Rewritten || ending.step == EndingStep::OptimalBasis ||
+        ending.step == EndingStep::Proposal || ending.step == EndingStep::Repair ||
+        ending.step == EndingStep::HigherPrecision || ending.step == EndingStep::Exact;
     return proven ? 0x1p-63L : 1e-9L;
 }
 

@@ -1,5 +1,7 @@
 // The exchange step on small tableaux, entry by entry.
 #include <cmath>
+#include <memory>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -143,6 +145,115 @@ TEST(Pivot, TwiceAtTheSamePlaceRestoresLabelsAndNumbers)
     Pivot(t, 2, 0);
     for (int i = 0; i <= 4; ++i) {
         EXPECT_TRUE(SameValues(Row(t, i), Row(original, i))) << "row " << i;
+    }
+}
+
+// The exchange step as its rules state it, one entry at a time in the order
+// given: the reference that Pivot's faster loops must meet bit for bit.
+void PivotEntryByEntry(Tableau& t, int r, int s)
+{
+    const Extended p = t.T[r][s];
+    for (int j = 0; j <= t.n; ++j) {
+        t.T[r][j] = (-t.T[r][j]) / p;
+    }
+    for (int i = 0; i <= t.m; ++i) {
+        for (int j = 0; j <= t.n; ++j) {
+            if (i != r && j != s) {
+                const Extended old = t.T[i][j];
+                const Extended product = t.T[i][s] * t.T[r][j];
+                const Extended updated = old + product;
+                t.T[i][j] = std::fabs(updated) < 1e-9L * std::fabs(old) ? 0 : updated;
+            }
+        }
+    }
+    for (int i = 0; i <= t.m; ++i) {
+        t.T[i][s] = t.T[i][s] / p;
+    }
+    t.T[r][s] = 1 / p;
+    std::swap(t.T[r][t.n + 1], t.T[t.m + 1][s]);
+}
+
+// Random entries of every kind the step meets: ordinary values, signed
+// zeros (whole pivot-column entries among them, so that rows drop out of the
+// grouping), entries that the step cancels to residue, and now and then a
+// huge one.
+std::unique_ptr<Tableau> RandomTableau(std::mt19937_64& rng, int m, int n, int r, int s)
+{
+    auto t = std::make_unique<Tableau>();
+    t->m = m;
+    t->n = n;
+    auto draw = [&]() -> Extended {
+        switch (rng() % 6) {
+        case 0:
+            return 0.0L;
+        case 1:
+            return -0.0L;
+        default:
+            return std::ldexp(static_cast<Extended>(rng() >> 11) - 0x1p52L, static_cast<int>(rng() % 40) - 72);
+        }
+    };
+    for (int i = 0; i <= m; ++i) {
+        for (int j = 0; j <= n; ++j) {
+            t->T[i][j] = draw();
+        }
+        t->T[i][n + 1] = -(i + 1);
+    }
+    for (int j = 0; j <= n + 1; ++j) {
+        t->T[m + 1][j] = j < n ? j + 1 : 0;
+    }
+    t->T[m][n + 1] = 0;
+    if (t->T[r][s] == 0) {
+        t->T[r][s] = 3;
+    }
+    // A pivot-row entry beyond double's range, one time in four: the step
+    // then reads the pivot row in 80 bits, not as the sum of two doubles.
+    if (rng() % 4 == 0) {
+        const int j = static_cast<int>(rng() % (n + 1));
+        t->T[r][j] = std::ldexp(t->T[r][j] == 0 ? 1 : t->T[r][j], 1100);
+    }
+    // Some entries that cancel against their product, to a few units of
+    // rounding or to about 2^-29 or 2^-30 of themselves: the flush at 1e-9
+    // keeps the first of those two and makes the others 0.
+    const int cancelledTo[] = {62, 30, 29};
+    for (int i = 0; i <= m; ++i) {
+        const int j = static_cast<int>(rng() % (n + 1));
+        if (i != r && j != s && rng() % 2 == 0) {
+            const Extended product = t->T[i][s] * ((-t->T[r][j]) / t->T[r][s]);
+            t->T[i][j] = -product * (1 + std::ldexp(1.0L, -cancelledTo[rng() % 3]));
+        }
+    }
+    return t;
+}
+
+bool SameBits(const Tableau& a, const Tableau& b)
+{
+    for (int i = 0; i <= a.m + 1; ++i) {
+        for (int j = 0; j <= a.n + 1; ++j) {
+            if (!testing::SameBits(a.T[i][j], b.T[i][j])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Pivot takes the rows in groups: every size, every place of the pivot, and
+// rows whose pivot-column entry is +0 or -0, give the rules' own bits.
+TEST(Pivot, GivesTheBitsOfTheRulesEntryByEntry)
+{
+    std::mt19937_64 rng(33);
+    const int sizes[][2] = {{1, 1}, {1, 50}, {2, 2}, {3, 4}, {4, 3}, {5, 5}, {7, 2}, {50, 1}, {50, 50}};
+    for (const auto& [m, n] : sizes) {
+        for (int trial = 0; trial < 20; ++trial) {
+            const int r = static_cast<int>(rng() % m);
+            const int s = trial < 2 ? trial * (n - 1) : static_cast<int>(rng() % n);
+            const auto start = RandomTableau(rng, m, n, r, s);
+            Tableau byPivot = *start;
+            Pivot(byPivot, r, s);
+            Tableau byRules = *start;
+            PivotEntryByEntry(byRules, r, s);
+            EXPECT_TRUE(SameBits(byPivot, byRules)) << m << " x " << n << ", trial " << trial;
+        }
     }
 }
 
