@@ -3,29 +3,12 @@
 #include "cli/exact_solution.h"
 #include "cli/json_report.h"
 #include "cli/steps_and_ranges.h"
+#include "core/exact_limits.h"
 #include "core/text_table.h"
 #include "solver/rational/basis_system.h"
 
 namespace pivora {
 namespace {
-
-// Limits on t from values that must stay on one side of 0 as value + t * rate.
-struct ExactLimits {
-    std::optional<mpq_class> lower;
-    std::optional<mpq_class> upper;
-
-    void Keep(const mpq_class& value, const mpq_class& rate, bool atLeast)
-    {
-        if (rate == 0)
-            return;
-        const mpq_class limit = -value / rate;
-        if ((rate > 0) == atLeast) {
-            lower = lower ? std::max(*lower, limit) : limit;
-        } else {
-            upper = upper ? std::min(*upper, limit) : limit;
-        }
-    }
-};
 
 ExactRangeEnd EndAt(const std::optional<mpq_class>& change, const mpq_class& at, const mpq_class& objective,
                     const mpq_class& slope)

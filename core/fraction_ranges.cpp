@@ -1,5 +1,6 @@
 #include "core/fraction_ranges.h"
 
+#include "core/exact_limits.h"
 #include "core/fraction_report.h"
 #include "core/fraction_text.h"
 #include "core/number_text.h"
@@ -9,24 +10,6 @@
 
 namespace pivora {
 namespace {
-
-// Limits on the change d from rows that must keep value + d * rate on one
-// side of 0: at least 0 (`atLeast`) or at most 0.
-struct ExactLimits {
-    std::optional<mpq_class> lower;
-    std::optional<mpq_class> upper;
-
-    void Keep(const mpq_class& value, const mpq_class& rate, bool atLeast)
-    {
-        if (rate == 0)
-            return;
-        const mpq_class limit = -value / rate;
-        if ((rate > 0) == atLeast)
-            lower = lower ? std::max(*lower, limit) : limit;
-        else
-            upper = upper ? std::min(*upper, limit) : limit;
-    }
-};
 
 // What the ranges read from the basis's tableau, in the problem's terms.
 class ExactBasisView {

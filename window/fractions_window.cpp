@@ -4,11 +4,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace pivora {
@@ -20,19 +18,8 @@ FractionsWindow::FractionsWindow(const ViewTexts& texts, const QString& fraction
     content_.widget->setParent(this);
     fractions_->setObjectName(QStringLiteral("fractions"));
     connect(fractions_, &QCheckBox::toggled, this, &FractionsWindow::showAgain);
-    auto* copy = new QPushButton(texts.copy, this);
-    copy->setObjectName(QStringLiteral("copy"));
-    connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(text()); });
-    auto* close = new QPushButton(texts.close, this);
-    close->setObjectName(QStringLiteral("close"));
-    close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(fractions_);
-    buttons->addStretch();
-    buttons->addWidget(copy);
-    buttons->addWidget(close);
+    QHBoxLayout* buttons = CopyAndCloseRow(*this, texts, [this] { return text(); });
+    buttons->insertWidget(0, fractions_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(content_.widget);
     layout->addLayout(buttons);

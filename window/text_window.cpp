@@ -23,24 +23,30 @@ QPlainTextEdit* ViewText(QWidget* parent)
     return text;
 }
 
-TextWindow::TextWindow(const ViewTexts& texts, RunLines lines, QWidget* parent)
-    : ReportView(texts.title, texts.earlierMark, parent), lines_(std::move(lines)), text_(ViewText(this))
+QHBoxLayout* CopyAndCloseRow(QWidget& view, const ViewTexts& texts, std::function<QString()> copied)
 {
-    auto* copy = new QPushButton(texts.copy, this);
+    auto* copy = new QPushButton(texts.copy, &view);
     copy->setObjectName(QStringLiteral("copy"));
-    connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(text()); });
-    auto* close = new QPushButton(texts.close, this);
+    QObject::connect(copy, &QPushButton::clicked, &view,
+                     [copied = std::move(copied)] { QApplication::clipboard()->setText(copied()); });
+    auto* close = new QPushButton(texts.close, &view);
     close->setObjectName(QStringLiteral("close"));
     close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    QObject::connect(close, &QPushButton::clicked, &view, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(copy);
     buttons->addWidget(close);
+    return buttons;
+}
+
+TextWindow::TextWindow(const ViewTexts& texts, RunLines lines, QWidget* parent)
+    : ReportView(texts.title, texts.earlierMark, parent), lines_(std::move(lines)), text_(ViewText(this))
+{
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);
-    layout->addLayout(buttons);
+    layout->addLayout(CopyAndCloseRow(*this, texts, [this] { return text(); }));
     resize(900, 500);
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QPlainTextEdit;
 
 namespace pivora {
@@ -18,6 +19,12 @@ using RunLines = std::function<QStringList(const ShownRun& run)>;
 QPlainTextEdit* ViewText(QWidget* parent);
 
 // The texts a view's window is made with, the edition's.
+struct ViewTexts;
+
+// A view's row of buttons: Copy, which puts `copied()` on the clipboard, and
+// Close, the default, at its right.
+QHBoxLayout* CopyAndCloseRow(QWidget& view, const ViewTexts& texts, std::function<QString()> copied);
+
 struct ViewTexts {
     QString title;
     QString earlierMark;
