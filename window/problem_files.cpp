@@ -204,12 +204,7 @@ bool ProblemFiles::openPath(const QString& path)
     if (!notesAccepted(name, read.warnings, cells.notes))
         return false;
     showModel(cells);
-    path_ = QFileInfo(path).absoluteFilePath();
-    exampleTitle_.clear();
-    saved_ = shownCells();
-    remember(path_);
-    followChanges();
-    showTitle();
+    standFor(path);
     return true;
 }
 
@@ -307,12 +302,7 @@ bool ProblemFiles::saveTo(const QString& path)
         questions_.tell(Filled(texts.saveFailed, QFileInfo(path).fileName(), reason));
         return false;
     }
-    path_ = QFileInfo(path).absoluteFilePath();
-    exampleTitle_.clear();
-    saved_ = shownCells();
-    remember(path_);
-    followChanges();
-    showTitle();
+    standFor(path);
     return true;
 }
 
@@ -378,6 +368,18 @@ bool ProblemFiles::mayDiscardChanges()
 QStringList ProblemFiles::recentFiles() const
 {
     return Settings().value(RecentKey).toStringList().mid(0, RecentCount);
+}
+
+// The grids now hold what the file at `path` holds: its name in the title, no
+// unsaved change, first among the recent files.
+void ProblemFiles::standFor(const QString& path)
+{
+    path_ = QFileInfo(path).absoluteFilePath();
+    exampleTitle_.clear();
+    saved_ = shownCells();
+    remember(path_);
+    followChanges();
+    showTitle();
 }
 
 void ProblemFiles::remember(const QString& path)

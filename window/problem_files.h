@@ -88,6 +88,7 @@ private:
                        const std::vector<std::string>& notes);
     void markUnsaveable(Grid grid, int col, int row, bool unreadable);
     bool writeFile(const QString& path, const std::string& text, QString& reason) const;
+    void standFor(const QString& path);
     void remember(const QString& path);
     void forget(const QString& path);
     void followChanges();
