@@ -41,7 +41,7 @@ const FileTexts German{
 
     .namesNotKept = "Die Namen der Datei gehen verloren: die Tabellen nennen die Variablen x1 bis x%2 und "
                     "zählen die Bedingungen von 1 bis %3.",
-    .shifted = "%1 >= %2: in den Tabellen ist x%4 = %1 − %2.",
+    .shifted = "%1 >= %2: in den Tabellen ist x%4 = %1%3.",
     .boundRow = "%1 <= %2 wird Bedingung %4.",
     .mirrored = "%1 <= %2 ohne untere Schranke: in den Tabellen ist x%4 = %2 − %1.",
     .split = "%1 ist frei: in den Tabellen ist %1 = x%4 − x%5.",
@@ -102,7 +102,7 @@ const FileTexts English{
 
     .namesNotKept = "The file's names are not kept: the grids call the variables x1 to x%2 and number the "
                     "constraints 1 to %3.",
-    .shifted = "%1 >= %2: in the grids x%4 = %1 − %2.",
+    .shifted = "%1 >= %2: in the grids x%4 = %1%3.",
     .boundRow = "%1 <= %2 becomes constraint %4.",
     .mirrored = "%1 <= %2 with no lower bound: in the grids x%4 = %2 − %1.",
     .split = "%1 is free: in the grids %1 = x%4 − x%5.",

@@ -51,7 +51,7 @@ struct FileTexts {
 
     // What the grids cannot show: %1 a name, %2 and %3 numbers, %4 and %5 the grids' variables or rows.
     std::string_view namesNotKept; // %2 the variables' count, %3 the constraints'
-    std::string_view shifted;      // %1 >= %2: x%4 = %1 - %2
+    std::string_view shifted;      // %1 >= %2: x%4 = %1%3, %3 " − %2" or " + |%2|"
     std::string_view boundRow;     // %1 <= %2: constraint %4
     std::string_view mirrored;     // %1 <= %2, no lower bound: x%4 = %2 - %1
     std::string_view split;        // %1 free: %1 = x%4 - x%5

@@ -105,6 +105,15 @@ std::string Index(int zeroBased)
     return std::to_string(zeroBased + 1);
 }
 
+// The shift of a lower bound as the note writes it: x - 2, but x + 2 rather
+// than x - -2.
+std::string ShiftText(const std::string& lower)
+{
+    if (!lower.empty() && lower[0] == '-')
+        return " + " + lower.substr(1);
+    return " − " + (!lower.empty() && lower[0] == '+' ? lower.substr(1) : lower);
+}
+
 // What became of each column and row that the grids do not show as written.
 class Notes {
 public:
@@ -119,7 +128,7 @@ public:
             switch (map.form) {
             case ColumnForm::Shifted:
                 if (column.lower.value != 0)
-                    add(texts_.shifted, {name, TextOf(column.lower), "", Index(map.z)});
+                    add(texts_.shifted, {name, TextOf(column.lower), ShiftText(TextOf(column.lower)), Index(map.z)});
                 if (map.boundRow >= 0)
                     add(texts_.boundRow, {name, TextOf(column.upper), "", Index(map.boundRow)});
                 break;

@@ -318,6 +318,16 @@ TEST(ModelCells, WhatTheGridsCannotShowIsConvertedExactlyAndSaid)
     EXPECT_EQ(opened.notes, notes);
 }
 
+// A negative lower bound moves the variable up: x1 = v + 2, not v − -2.
+TEST(ModelCells, ANegativeLowerBoundIsSaidAsTheShiftItIs)
+{
+    const ModelCells opened = Opened("Maximize\n obj: v\nSubject To\n c: v <= 3\nBounds\n -2 <= v\nEnd\n");
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_NE(std::find(opened.notes.begin(), opened.notes.end(), "v >= -2: in the grids x1 = v + 2."),
+              opened.notes.end())
+        << opened.notes.size();
+}
+
 TEST(ModelCells, AModelTooLargeForTheGridsIsRefusedWithTheConversionsReason)
 {
     std::string text = "Maximize\n obj: x1\nSubject To\n";
